@@ -121,7 +121,8 @@ class TestSessionVerification : public QObject {
   QSignalSpy* m_succeeded = nullptr;
 
   QByteArray verificationBody(const QString& redirect = QString()) const {
-    return QStringLiteral("{\"redirect_url\": \"%1\", \"status_url\": \"%2\", \"token\": \"tok-1\"}")
+    return QStringLiteral(
+               "{\"redirect_url\": \"%1\", \"status_url\": \"%2\", \"token\": \"tok-1\"}")
         .arg(redirect.isEmpty() ? m_server->url("/page") : redirect, m_server->url("/status"))
         .toUtf8();
   }
@@ -152,7 +153,8 @@ class TestSessionVerification : public QObject {
   }
 
   void waitForReceived(int count) {
-    QTRY_VERIFY(m_log.find("AppLogger", "ExternalServiceVerification::readAvailable").size() >= count);
+    QTRY_VERIFY(m_log.find("AppLogger", "ExternalServiceVerification::readAvailable").size() >=
+                count);
   }
 
  private slots:
@@ -160,7 +162,8 @@ class TestSessionVerification : public QObject {
     ZentTest::installStrictMessageHandler();
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     RAZ::Settings::setPath(RAZ::Settings::Application, m_settings.path());
-    RAZ::Settings(RAZ::Settings::Application).setValue("settings/user_agent", "ZentTest/1.0 (test)");
+    RAZ::Settings(RAZ::Settings::Application)
+        .setValue("settings/user_agent", "ZentTest/1.0 (test)");
     QDesktopServices::setUrlHandler("http", this, "openUrl");
     QDesktopServices::setUrlHandler("https", this, "openUrl");
     QDesktopServices::setUrlHandler("file", this, "openUrl");
@@ -195,11 +198,13 @@ class TestSessionVerification : public QObject {
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The password never reaches the log.
-    for (const auto& r : m_log.records()) QVERIFY2(!r.message.contains("secret"), qPrintable(r.message));
+    for (const auto& r : m_log.records())
+      QVERIFY2(!r.message.contains("secret"), qPrintable(r.message));
   }
 
   void splitObjectsAndMergedObjects() {
-    QByteArray buffer = "  {\"statusCode\": 2}{\"a\": \"}{\\\"\", \"b\": [1, {\"c\": 2}]}  garbage {\"stat";
+    QByteArray buffer =
+        "  {\"statusCode\": 2}{\"a\": \"}{\\\"\", \"b\": [1, {\"c\": 2}]}  garbage {\"stat";
     QList<QByteArray> objects;
     int dropped = 0;
     ExternalServiceVerification::takeJsonObjects(buffer, objects, &dropped);
@@ -307,12 +312,15 @@ class TestSessionVerification : public QObject {
     QTest::addColumn<QByteArray>("status");
     QTest::newRow("500") << QByteArray("500 Internal Server Error");
     QTest::newRow("404") << QByteArray("404 Not Found");
-    QTest::newRow("401 without a second chance") << QByteArray("401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"x\"");
+    QTest::newRow("401 without a second chance")
+        << QByteArray("401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"x\"");
   }
   void httpErrorFails() {
     QFETCH(QByteArray, status);
     // An error body that looks like an answer is not taken for one.
-    m_server->onRequest = [&](Request& r) { TinyServer::reply(r.socket, status, verificationBody()); };
+    m_server->onRequest = [&](Request& r) {
+      TinyServer::reply(r.socket, status, verificationBody());
+    };
     startAndAccept();
     QTRY_COMPARE(m_failed->count(), 1);
     QCOMPARE(m_verifier->state(), int(ExternalServiceVerification::Idle));
@@ -324,8 +332,10 @@ class TestSessionVerification : public QObject {
 
   void statusStreamErrorFails() {
     m_server->onRequest = [this](Request& r) {
-      if (r.path == "/verify") TinyServer::reply(r.socket, "200 OK", verificationBody());
-      else TinyServer::reply(r.socket, "503 Service Unavailable", "{}");
+      if (r.path == "/verify")
+        TinyServer::reply(r.socket, "200 OK", verificationBody());
+      else
+        TinyServer::reply(r.socket, "503 Service Unavailable", "{}");
     };
     startAndAccept();
     QTRY_COMPARE(m_failed->count(), 1);
@@ -335,7 +345,8 @@ class TestSessionVerification : public QObject {
   void unreadableVerificationReplyWaitsForTheUser_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("html") << QByteArray("<html>maintenance</html>");
-    QTest::newRow("truncated") << QByteArray("{\"redirect_url\": \"http://127.0.0.1/page\", \"status_url\": ");
+    QTest::newRow("truncated") << QByteArray(
+        "{\"redirect_url\": \"http://127.0.0.1/page\", \"status_url\": ");
     QTest::newRow("array") << QByteArray("[1, 2]");
     QTest::newRow("empty") << QByteArray();
   }
@@ -355,7 +366,8 @@ class TestSessionVerification : public QObject {
 
   void onlyWebAddressesAreOpened() {
     m_server->onRequest = [this](Request& r) {
-      if (r.path == "/verify") TinyServer::reply(r.socket, "200 OK", verificationBody("file:///etc/passwd"));
+      if (r.path == "/verify")
+        TinyServer::reply(r.socket, "200 OK", verificationBody("file:///etc/passwd"));
       if (r.path == "/status") TinyServer::startStream(r.socket);
     };
     startAndAccept();
@@ -364,13 +376,15 @@ class TestSessionVerification : public QObject {
   }
 
   void redirectCredentialsAnswerTheStatusChallenge() {
-    const QString redirect = QStringLiteral("http://bob:p%40ss@127.0.0.1:%1/page").arg(QUrl(m_server->url("/")).port());
+    const QString redirect =
+        QStringLiteral("http://bob:p%40ss@127.0.0.1:%1/page").arg(QUrl(m_server->url("/")).port());
     int statusRequests = 0;
     m_server->onRequest = [&](Request& r) {
       if (r.path == "/verify") {
         TinyServer::reply(r.socket, "200 OK", verificationBody(redirect));
       } else if (r.path == "/status" && ++statusRequests == 1) {
-        TinyServer::reply(r.socket, "401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"status\"", "{}");
+        TinyServer::reply(r.socket, "401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"status\"",
+                          "{}");
       } else {
         TinyServer::startStream(r.socket);
         r.socket->write("{\"statusCode\": 0}");
@@ -380,7 +394,8 @@ class TestSessionVerification : public QObject {
     QTRY_COMPARE(m_succeeded->count(), 1);
     QCOMPARE(m_failed->count(), 0);
     const QByteArray auth = m_server->requests.last().head;
-    QVERIFY2(auth.contains("Authorization: Basic " + QByteArray("bob:p@ss").toBase64()), auth.constData());
+    QVERIFY2(auth.contains("Authorization: Basic " + QByteArray("bob:p@ss").toBase64()),
+             auth.constData());
   }
 
   void silentServiceTimesOut() {
