@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "RAZ/Controllers/PartySide.h"
+
+namespace RAZ {
+namespace Controllers {
+class CommunicationSession;
+class CommsSessionController;
+class XmppChat;
+}  // namespace Controllers
+namespace Sessions {
+class SessionManagerBase;
+}
+namespace Demo {
+
+// The demo service's side of one session's calls and chats: its parties
+// take the user's calls as their presence says (after a ring or two most
+// answer, those in a meeting decline, those on a call are busy, offline ones
+// do not answer), the user's call settings turn calls to the user away, a
+// party who starts a chat says something, chat partners and room members
+// answer what the user writes, and every chat gets its ChatDemo. It hears of
+// each session from the session controller's signals and acts through the
+// sessions' public calls, from the event loop. Lives as a child of the
+// session, whose controller it plays the parties for.
+class CommsDemo : public QObject, public RAZ::Controllers::PartySide {
+  Q_OBJECT
+
+ public:
+  // Gives the session its communications' demo behaviour (once); `address`
+  // is the user's own (whose call settings apply, who hears no answer from
+  // itself in a room).
+  static void attach(RAZ::Sessions::SessionManagerBase* session, const QString& address);
+  ~CommsDemo() override;
+
+  // Demo timings: a party's answer to a chat message, its phone (until it
+  // rings, and one ring).
+  static constexpr int kAnswerDelayMs = 1200;
+  static constexpr int kDialMs = 700;
+  static constexpr int kRingMs = 2500;
+
+  QString turnAwayNote() const override;
+  void callPlaced(RAZ::Controllers::CommunicationSession* session, int contactId) override;
+
+ private:
+  CommsDemo(RAZ::Controllers::CommsSessionController* comms, const QString& address,
+            QObject* parent);
+  void onSessionStarted(RAZ::Controllers::CommunicationSession* session, bool incoming);
+  // Once the user is in the room, a member other than the user answers
+  // what the user says (once per chat, however often the user gets in).
+  void membersAnswer(RAZ::Controllers::XmppChat* chat);
+
+  QPointer<RAZ::Controllers::CommsSessionController> m_comms;
+  QPointer<RAZ::Sessions::SessionManagerBase> m_session;
+  QString m_address;
+};
+
+}  // namespace Demo
+}  // namespace RAZ
