@@ -18,6 +18,10 @@ class SessionManagerBase;
 }
 }  // namespace RAZ
 
+namespace Dialogs {
+class MessageWindow;
+}
+
 namespace Utils {
 
 // One product link ("zent:" followed by its payload): it names somebody's
@@ -28,11 +32,21 @@ namespace Utils {
 //
 // Payload: Base64 of the Latin-1 text call="…";chat="…";webcollab="…";jid="…"
 // (attributes with empty values left out).
+//
+// Any web page or mail can hand the desktop such a link, so its call is
+// only ever the room's own dial-in: it is taken when it is the conference
+// number of the room's owner (the user, for the user's own room), and
+// dialled only after the user says Yes. Otherwise the room is joined
+// without a call.
 class ZentUrlHandler : public QObject {
   Q_OBJECT
 
  public:
   static const int kJoinTimeoutMs = 20000;
+  // The longest payload taken: the four attributes of a real room, with
+  // room to spare. Anything longer is no link of a room and is refused
+  // before it is read.
+  static const int kMaxPayloadLength = 8192;
 
   explicit ZentUrlHandler(const QString& payload, QObject* parent = nullptr);
   ~ZentUrlHandler() override;
@@ -48,7 +62,11 @@ class ZentUrlHandler : public QObject {
   QString webcollab() const { return m_webcollab; }
   QString contactJid() const { return m_ContactJid; }
   bool isWaiting() const { return m_timer.isActive(); }
+  // True once the link was acted on: the room joined, or the question
+  // about its call asked.
   bool hasEmitted() const { return m_emitted; }
+  // The question whether to dial the room's call, while it is open.
+  Dialogs::MessageWindow* callQuestion() const;
 
   // The attribute text of a payload (Latin-1), empty when it is no Base64.
   static QString decodePayload(const QString& payload);
@@ -58,6 +76,11 @@ class ZentUrlHandler : public QObject {
   // The payload for these values, as the invitation writer makes it.
   static QString encodePayload(const QString& call, const QString& chat, const QString& webcollab,
                                const QString& jid);
+  // The address to dial for a link's call when it reaches the conference
+  // at `dialIn` (the number alone, any number of PIN groups after ";"):
+  // the dial-in as an address with the link's PINs; empty when the link
+  // names another number or anything else.
+  static QString conferenceCall(const QString& call, const QString& dialIn);
 
  public slots:
   bool requestVCard();
@@ -79,6 +102,10 @@ class ZentUrlHandler : public QObject {
   void addSubsession(RAZ::Sessions::SubSession* subSession, QVariant& flag);
   void checkReady();
   void cleanup();
+  // The conference number of the room the link names, from its owner;
+  // empty when the room has none the session knows.
+  QString roomDialIn() const;
+  void join(const QString& call);
 
   QString m_payload;
   QString m_call;
@@ -93,6 +120,8 @@ class ZentUrlHandler : public QObject {
   QPointer<RAZ::Contacts::Contacts> m_contacts;
   QPointer<RAZ::Services::Xmpp::XmppService> m_xmpp;
   QPointer<RAZ::Services::Xmpp::XmppContactDataService> m_contactData;
+  QString m_ownRoom;
+  QPointer<Dialogs::MessageWindow> m_question;
   QTimer m_timer;
   bool m_initialized = false;
   bool m_emitted = false;
