@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -63,20 +64,23 @@ QAudioDeviceInfo outputDevice(const QByteArray& device) {
   return QAudioDeviceInfo::defaultOutputDevice();
 }
 
-// What a mixer shows a sound as: a looping sound is a ringer, any other one
-// a notification. The sound server takes it as the stream's role.
-QString categoryFor(bool loop) {
-  return loop ? QStringLiteral("ringtone") : QStringLiteral("notification");
+// The role a sound's stream plays in (a sound server's media role): the one
+// it was given, else a looping sound rings and any other one notifies.
+QByteArray roleFor(const QByteArray& role, bool loop) {
+  if (!role.isEmpty()) return role;
+  return loop ? QByteArrayLiteral("phone") : QByteArrayLiteral("event");
 }
 
-// The sound server's simple playback calls, looked up in its client library
-// (the one Qt Multimedia's own sound-server plug-in loads) when a sound first
-// plays. Qt's short-sound player names every stream "QtPulseSample-<pid>-<n>"
-// under a client "QtPulseAudio:<pid>" and offers no way to change either, so
-// a mixer could not tell the ringer from anything else: WAV sounds are played
-// through these calls instead, each stream named for its purpose under the
-// program's name. Only the few calls and the two structures below are
-// needed; their layout is the library's stable interface.
+// The sound server's client library (the one Qt Multimedia's own
+// sound-server plug-in loads; PipeWire's server speaks its protocol too),
+// looked up when a sound first plays. Qt's short-sound player names every
+// stream "QtPulseSample-<pid>-<n>" under a client "QtPulseAudio:<pid>" and
+// offers no way to change either, and the library's simple playback calls
+// take no stream properties: WAV sounds are played through its stream calls
+// instead, each stream named for its purpose under the program's name and
+// carrying its media role, by which the desktop routes, ducks and restores
+// it. Only the calls, values and the one structure below are needed; they
+// are the library's stable interface.
 class SoundServer {
  public:
   // The library's sample formats, in its numbering.
@@ -86,10 +90,26 @@ class SoundServer {
     std::uint32_t rate;
     std::uint8_t channels;
   };
+  // The library's objects, only ever pointed to.
+  struct Mainloop;
+  struct MainloopApi;
+  struct Context;
   struct Stream;
+  struct Properties;
+  struct Operation;
+
+  // The states and values used, in the library's numbering.
+  enum ContextState : int { ContextReady = 4, ContextFailed = 5, ContextTerminated = 6 };
+  enum StreamState : int { StreamReady = 2, StreamFailed = 3, StreamTerminated = 4 };
+  enum OperationState : int { OperationRunning = 0, OperationDone = 1 };
+  // The stream flags asked for: timing kept up to date, the latency suited
+  // to the buffer, as the simple calls ask.
+  static constexpr int kStreamFlags = 0x0002 | 0x0008 | 0x2000;
+  static constexpr int kSeekRelative = 0;
+  static constexpr int kErrorInternal = 10;
 
   // Null where the library is missing or lacks a call.
-  static SoundServer* instance() {
+  static const SoundServer* instance() {
     static SoundServer* const server = [] {
       auto* loaded = new SoundServer;
       if (loaded->load()) return loaded;
@@ -99,57 +119,77 @@ class SoundServer {
     return server;
   }
 
-  // Opens a playback stream; `device` null for the server's default.
-  Stream* open(const char* application, const char* device, const char* name,
-               const SampleSpec& sampleFormat, int* error) const {
-    const int kPlayback = 1;
-    return m_new(nullptr, application, kPlayback, device, name, &sampleFormat, nullptr, nullptr,
-                 error);
-  }
-  bool write(Stream* s, const char* data, size_t size, int* error) const {
-    return m_write(s, data, size, error) == 0;
-  }
-  std::uint64_t latencyUs(Stream* s) const {
-    int error = 0;
-    const std::uint64_t us = m_latency(s, &error);
-    return error ? 0 : us;
-  }
-  void drain(Stream* s) const {
-    int error = 0;
-    m_drain(s, &error);
-  }
-  void flush(Stream* s) const {
-    int error = 0;
-    m_flush(s, &error);
-  }
-  void close(Stream* s) const { m_free(s); }
-  QString errorText(int error) const {
-    return QString::fromUtf8(m_strerror ? m_strerror(error) : "");
-  }
+  QString errorText(int error) const { return QString::fromUtf8(errorString(error)); }
+
+  Mainloop* (*mainloopNew)() = nullptr;
+  void (*mainloopFree)(Mainloop*) = nullptr;
+  MainloopApi* (*mainloopApi)(Mainloop*) = nullptr;
+  int (*mainloopIterate)(Mainloop*, int block, int* result) = nullptr;
+  void (*mainloopWakeup)(Mainloop*) = nullptr;
+  Context* (*contextNew)(MainloopApi*, const char* name) = nullptr;
+  int (*contextConnect)(Context*, const char* server, int flags, const void* spawn) = nullptr;
+  int (*contextState)(const Context*) = nullptr;
+  int (*contextErrno)(const Context*) = nullptr;
+  void (*contextDisconnect)(Context*) = nullptr;
+  void (*contextUnref)(Context*) = nullptr;
+  Properties* (*propertiesNew)() = nullptr;
+  int (*propertiesSet)(Properties*, const char* key, const char* value) = nullptr;
+  void (*propertiesFree)(Properties*) = nullptr;
+  Stream* (*streamNew)(Context*, const char* name, const SampleSpec*, const void* channelMap,
+                       Properties*) = nullptr;
+  int (*streamConnectPlayback)(Stream*, const char* device, const void* bufferAttributes, int flags,
+                               const void* volume, Stream* sync) = nullptr;
+  int (*streamState)(const Stream*) = nullptr;
+  size_t (*streamWritableSize)(const Stream*) = nullptr;
+  int (*streamWrite)(Stream*, const void* data, size_t size, void (*release)(void*),
+                     std::int64_t offset, int seek) = nullptr;
+  Operation* (*streamDrain)(Stream*, void (*done)(Stream*, int, void*), void* data) = nullptr;
+  Operation* (*streamUpdateTiming)(Stream*, void (*done)(Stream*, int, void*),
+                                   void* data) = nullptr;
+  int (*streamLatency)(Stream*, std::uint64_t* us, int* negative) = nullptr;
+  int (*streamDisconnect)(Stream*) = nullptr;
+  void (*streamUnref)(Stream*) = nullptr;
+  int (*operationState)(const Operation*) = nullptr;
+  void (*operationCancel)(Operation*) = nullptr;
+  void (*operationUnref)(Operation*) = nullptr;
+  const char* (*errorString)(int) = nullptr;
 
  private:
+  template <typename Call>
+  bool resolve(Call& call, const char* name) {
+    call = reinterpret_cast<Call>(m_library.resolve(name));
+    return call != nullptr;
+  }
+
   bool load() {
-    m_library.setFileNameAndVersion(QStringLiteral("pulse-simple"), 0);
+    m_library.setFileNameAndVersion(QStringLiteral("pulse"), 0);
     if (!m_library.load()) return false;
-    m_new = reinterpret_cast<decltype(m_new)>(m_library.resolve("pa_simple_new"));
-    m_write = reinterpret_cast<decltype(m_write)>(m_library.resolve("pa_simple_write"));
-    m_drain = reinterpret_cast<decltype(m_drain)>(m_library.resolve("pa_simple_drain"));
-    m_flush = reinterpret_cast<decltype(m_flush)>(m_library.resolve("pa_simple_flush"));
-    m_latency = reinterpret_cast<decltype(m_latency)>(m_library.resolve("pa_simple_get_latency"));
-    m_free = reinterpret_cast<decltype(m_free)>(m_library.resolve("pa_simple_free"));
-    m_strerror = reinterpret_cast<decltype(m_strerror)>(m_library.resolve("pa_strerror"));
-    return m_new && m_write && m_drain && m_flush && m_latency && m_free;
+    return resolve(mainloopNew, "pa_mainloop_new") && resolve(mainloopFree, "pa_mainloop_free") &&
+           resolve(mainloopApi, "pa_mainloop_get_api") &&
+           resolve(mainloopIterate, "pa_mainloop_iterate") &&
+           resolve(mainloopWakeup, "pa_mainloop_wakeup") && resolve(contextNew, "pa_context_new") &&
+           resolve(contextConnect, "pa_context_connect") &&
+           resolve(contextState, "pa_context_get_state") &&
+           resolve(contextErrno, "pa_context_errno") &&
+           resolve(contextDisconnect, "pa_context_disconnect") &&
+           resolve(contextUnref, "pa_context_unref") && resolve(propertiesNew, "pa_proplist_new") &&
+           resolve(propertiesSet, "pa_proplist_sets") &&
+           resolve(propertiesFree, "pa_proplist_free") &&
+           resolve(streamNew, "pa_stream_new_with_proplist") &&
+           resolve(streamConnectPlayback, "pa_stream_connect_playback") &&
+           resolve(streamState, "pa_stream_get_state") &&
+           resolve(streamWritableSize, "pa_stream_writable_size") &&
+           resolve(streamWrite, "pa_stream_write") && resolve(streamDrain, "pa_stream_drain") &&
+           resolve(streamUpdateTiming, "pa_stream_update_timing_info") &&
+           resolve(streamLatency, "pa_stream_get_latency") &&
+           resolve(streamDisconnect, "pa_stream_disconnect") &&
+           resolve(streamUnref, "pa_stream_unref") &&
+           resolve(operationState, "pa_operation_get_state") &&
+           resolve(operationCancel, "pa_operation_cancel") &&
+           resolve(operationUnref, "pa_operation_unref") && resolve(errorString, "pa_strerror");
   }
 
   QLibrary m_library;
-  Stream* (*m_new)(const char*, const char*, int, const char*, const char*, const SampleSpec*,
-                   const void*, const void*, int*) = nullptr;
-  int (*m_write)(Stream*, const void*, size_t, int*) = nullptr;
-  int (*m_drain)(Stream*, int*) = nullptr;
-  int (*m_flush)(Stream*, int*) = nullptr;
-  std::uint64_t (*m_latency)(Stream*, int*) = nullptr;
-  void (*m_free)(Stream*) = nullptr;
-  const char* (*m_strerror)(int) = nullptr;
 };
 
 // Set once a stream could not be opened even on the default device: the
@@ -163,20 +203,176 @@ QByteArray applicationName() {
   return (name.isEmpty() ? QStringLiteral("Zent") : name).toUtf8();
 }
 
-// One playing of a sound, on a thread of its own (the server's simple calls
-// block until the server has room). The thread owns the stream from opening
-// to closing: a stream exists exactly while the sound plays, so nothing is
-// left open, corked, at the server between sounds. The owner asks it to stop
-// and waits for it; the thread never touches the owner.
+// One playback stream at the sound server, on a connection of its own,
+// worked from one thread. Each wait turns the connection's own event loop
+// until the server has answered, something failed, or wake() (from any
+// thread) interrupts it because the sound is stopping. Destroying it closes
+// the connection, and the server drops the stream with it at once, with
+// whatever of the sound was not played yet.
+class ServerStream {
+ public:
+  ServerStream(const SoundServer& server, std::function<bool()> stopping)
+      : m_server(server), m_stopping(std::move(stopping)), m_loop(server.mainloopNew()) {}
+  ~ServerStream() {
+    closeStream();
+    if (m_context) {
+      m_server.contextDisconnect(m_context);
+      m_server.contextUnref(m_context);
+    }
+    if (m_loop) m_server.mainloopFree(m_loop);
+  }
+  ServerStream(const ServerStream&) = delete;
+  ServerStream& operator=(const ServerStream&) = delete;
+
+  // Interrupts a wait; safe from any thread while the object lives.
+  void wake() {
+    if (m_loop) m_server.mainloopWakeup(m_loop);
+  }
+  int error() const { return m_error; }
+
+  // Connects as `application` (the first time) and opens a playback stream
+  // named `name` in the role `role` on `device` (null: the server's
+  // default). False on a failure (error() tells) or when stopping.
+  bool open(const QByteArray& application, const char* device, const QByteArray& name,
+            const QByteArray& role, const SoundServer::SampleSpec& format) {
+    if (!m_loop) return fail(SoundServer::kErrorInternal);
+    if (!m_context && !connect(application)) return false;
+    if (m_server.contextState(m_context) != SoundServer::ContextReady) return failed();
+    closeStream();
+    SoundServer::Properties* properties = m_server.propertiesNew();
+    if (properties && !role.isEmpty())
+      m_server.propertiesSet(properties, "media.role", role.constData());
+    m_stream = m_server.streamNew(m_context, name.constData(), &format, nullptr, properties);
+    if (properties) m_server.propertiesFree(properties);
+    if (!m_stream) return failed();
+    if (m_server.streamConnectPlayback(m_stream, device, nullptr, SoundServer::kStreamFlags,
+                                       nullptr, nullptr) < 0)
+      return failed();
+    for (;;) {
+      const int state = m_server.streamState(m_stream);
+      if (state == SoundServer::StreamReady) return true;
+      if (state == SoundServer::StreamFailed || state == SoundServer::StreamTerminated)
+        return failed();
+      if (!turn()) return false;
+    }
+  }
+
+  // Writes `size` bytes as the server makes room for them.
+  bool write(const char* data, size_t size) {
+    while (size > 0) {
+      if (!usable()) return failed();
+      const size_t room = m_server.streamWritableSize(m_stream);
+      if (room == size_t(-1)) return failed();
+      if (room == 0) {
+        if (!turn()) return false;
+        continue;
+      }
+      const size_t piece = std::min(room, size);
+      if (m_server.streamWrite(m_stream, data, piece, nullptr, 0, SoundServer::kSeekRelative) < 0)
+        return failed();
+      data += piece;
+      size -= piece;
+    }
+    return true;
+  }
+
+  // Waits until everything written has left the stream for the output.
+  bool drain() { return await(m_server.streamDrain(m_stream, nullptr, nullptr)); }
+
+  // How long until what the stream handed the output is heard: the
+  // output's own delay, which a closing stream would take back unheard.
+  std::uint64_t latencyUs() {
+    std::uint64_t us = 0;
+    int negative = 0;
+    if (m_server.streamLatency(m_stream, &us, &negative) != 0) {
+      // No timing known yet: asked for.
+      if (!await(m_server.streamUpdateTiming(m_stream, nullptr, nullptr)) ||
+          m_server.streamLatency(m_stream, &us, &negative) != 0)
+        return 0;
+    }
+    return negative ? 0 : us;
+  }
+
+ private:
+  bool connect(const QByteArray& application) {
+    m_context = m_server.contextNew(m_server.mainloopApi(m_loop), application.constData());
+    if (!m_context) return fail(SoundServer::kErrorInternal);
+    if (m_server.contextConnect(m_context, nullptr, 0, nullptr) < 0) return failed();
+    for (;;) {
+      const int state = m_server.contextState(m_context);
+      if (state == SoundServer::ContextReady) return true;
+      if (state == SoundServer::ContextFailed || state == SoundServer::ContextTerminated)
+        return failed();
+      if (!turn()) return false;
+    }
+  }
+
+  void closeStream() {
+    if (!m_stream) return;
+    m_server.streamDisconnect(m_stream);
+    m_server.streamUnref(m_stream);
+    m_stream = nullptr;
+  }
+
+  // Waits for an operation of the server's to be done.
+  bool await(SoundServer::Operation* operation) {
+    if (!operation) return failed();
+    bool ok = true;
+    while (ok && m_server.operationState(operation) == SoundServer::OperationRunning)
+      ok = usable() ? turn() : failed();
+    if (m_server.operationState(operation) == SoundServer::OperationRunning)
+      m_server.operationCancel(operation);
+    else if (ok && m_server.operationState(operation) != SoundServer::OperationDone)
+      ok = failed();  // cancelled by the connection's end
+    m_server.operationUnref(operation);
+    return ok;
+  }
+
+  bool usable() const {
+    return m_server.contextState(m_context) == SoundServer::ContextReady &&
+           m_server.streamState(m_stream) == SoundServer::StreamReady;
+  }
+
+  // One turn of the loop, waiting for the server; false when stopping.
+  bool turn() {
+    if (m_stopping()) return false;
+    if (m_server.mainloopIterate(m_loop, 1, nullptr) < 0) return fail(SoundServer::kErrorInternal);
+    return !m_stopping();
+  }
+
+  bool fail(int error) {
+    m_error = error;
+    return false;
+  }
+  // Fails with the connection's own reason.
+  bool failed() {
+    const int error = m_context ? m_server.contextErrno(m_context) : 0;
+    return fail(error ? error : SoundServer::kErrorInternal);
+  }
+
+  const SoundServer& m_server;
+  const std::function<bool()> m_stopping;
+  SoundServer::Mainloop* const m_loop;
+  SoundServer::Context* m_context = nullptr;
+  SoundServer::Stream* m_stream = nullptr;
+  int m_error = 0;
+};
+
+// One playing of a sound, on a thread of its own (the server is waited for
+// there). The thread owns the stream from opening to closing: a stream
+// exists exactly while the sound plays, so nothing is left open, corked, at
+// the server between sounds. The owner asks it to stop and waits for it;
+// the thread never touches the owner.
 class ServerPlayback {
  public:
   enum class Outcome { Played, Stopped, Failed };
 
   ServerPlayback(std::shared_ptr<const WavFile> wav, QByteArray device, QByteArray stream,
-                 bool loop)
+                 QByteArray role, bool loop)
       : m_wav(std::move(wav)),
         m_device(std::move(device)),
         m_stream(std::move(stream)),
+        m_role(std::move(role)),
         m_loop(loop) {}
   ~ServerPlayback() { stop(); }
 
@@ -189,6 +385,7 @@ class ServerPlayback {
     {
       std::lock_guard<std::mutex> lock(m_mutex);
       m_stop = true;
+      if (m_open) m_open->wake();
     }
     m_wake.notify_all();
     if (m_thread.joinable()) m_thread.join();
@@ -200,83 +397,89 @@ class ServerPlayback {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_stop;
   }
+  // The stream a stop is to wake, while there is one.
+  void setOpen(ServerStream* stream) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_open = stream;
+  }
 
-  void run() {
-    const SoundServer* server = SoundServer::instance();
-    SoundServer::SampleSpec sampleFormat{SoundServer::S16LE, std::uint32_t(m_wav->sampleRate),
-                                         std::uint8_t(m_wav->channels)};
+  SoundServer::SampleSpec sampleFormat() const {
+    SoundServer::SampleSpec format{SoundServer::S16LE, std::uint32_t(m_wav->sampleRate),
+                                   std::uint8_t(m_wav->channels)};
     switch (m_wav->encoding) {
       case WavFile::Encoding::Unsigned8:
-        sampleFormat.format = SoundServer::U8;
+        format.format = SoundServer::U8;
         break;
       case WavFile::Encoding::Signed24:
-        sampleFormat.format = SoundServer::S24LE;
+        format.format = SoundServer::S24LE;
         break;
       case WavFile::Encoding::Signed32:
-        sampleFormat.format = SoundServer::S32LE;
+        format.format = SoundServer::S32LE;
         break;
       case WavFile::Encoding::Float32:
-        sampleFormat.format = SoundServer::FLOAT32LE;
+        format.format = SoundServer::FLOAT32LE;
         break;
       default:
         break;
     }
-    int error = 0;
-    SoundServer::Stream* stream = nullptr;
-    if (!m_device.isEmpty())
-      stream = server->open(applicationName().constData(), m_device.constData(),
-                            m_stream.constData(), sampleFormat, &error);
+    return format;
+  }
+
+  Outcome play(ServerStream& stream) {
+    const SoundServer::SampleSpec format = sampleFormat();
+    const QByteArray application = applicationName();
+    bool opened = !m_device.isEmpty() &&
+                  stream.open(application, m_device.constData(), m_stream, m_role, format);
     // A device that is gone plays on the default one, as Qt's player does.
-    if (!stream)
-      stream = server->open(applicationName().constData(), nullptr, m_stream.constData(),
-                            sampleFormat, &error);
-    if (!stream) {
-      m_playing = false;
-      m_done(Outcome::Failed, server->errorText(error));
-      return;
-    }
+    if (!opened && !stopping())
+      opened = stream.open(application, nullptr, m_stream, m_role, format);
+    if (!opened) return stopping() ? Outcome::Stopped : Outcome::Failed;
 
     // Written in pieces of some 50 ms, so that a stop is heard at once.
     const int frame = m_wav->bytesPerFrame();
     const int piece = qMax(frame, (m_wav->sampleRate / 20) * frame);
     const QByteArray& samples = m_wav->samples;
-    bool failed = false;
     do {
-      for (int at = 0; at < samples.size() && !failed && !stopping(); at += piece)
-        failed = !server->write(stream, samples.constData() + at,
-                                size_t(qMin(piece, samples.size() - at)), &error);
-    } while (m_loop && !failed && !stopping());
+      for (int at = 0; at < samples.size(); at += piece) {
+        if (stopping()) return Outcome::Stopped;
+        if (!stream.write(samples.constData() + at, size_t(qMin(piece, samples.size() - at))))
+          return stopping() ? Outcome::Stopped : Outcome::Failed;
+      }
+    } while (m_loop);
+    // What was written plays out, unless a stop comes first, and the
+    // output's own delay with it before the stream closes.
+    if (!stream.drain()) return stopping() ? Outcome::Stopped : Outcome::Failed;
+    const std::uint64_t left = stream.latencyUs();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_wake.wait_for(lock, std::chrono::microseconds(left), [this] { return m_stop; });
+    return m_stop ? Outcome::Stopped : Outcome::Played;
+  }
 
-    // What was written plays out, unless a stop comes first. The latency
-    // counts the output's own delay too, which stays once the stream has run
-    // dry (it never reaches zero): it is waited for once, and the drain after
-    // it returns as soon as the last of the sound has played.
-    if (!failed && !stopping()) {
-      const std::uint64_t left = server->latencyUs(stream);
-      std::unique_lock<std::mutex> lock(m_mutex);
-      m_wake.wait_for(lock, std::chrono::microseconds(left), [this] { return m_stop; });
-    }
-    const bool stopped = stopping();
-    if (stopped || failed)
-      server->flush(stream);
-    else
-      server->drain(stream);
-    server->close(stream);
+  void run() {
+    const SoundServer* server = SoundServer::instance();
+    Outcome outcome = Outcome::Failed;
+    QString why;
+    {
+      ServerStream stream(*server, [this] { return stopping(); });
+      setOpen(&stream);
+      outcome = play(stream);
+      if (outcome == Outcome::Failed) why = server->errorText(stream.error());
+      setOpen(nullptr);
+    }  // closed: the server lets the stream go with what was not played
     m_playing = false;
-    m_done(failed    ? Outcome::Failed
-           : stopped ? Outcome::Stopped
-                     : Outcome::Played,
-           failed ? server->errorText(error) : QString());
+    m_done(outcome, why);
   }
 
   const std::shared_ptr<const WavFile> m_wav;
   const QByteArray m_device;
   const QByteArray m_stream;
+  const QByteArray m_role;
   const bool m_loop;
   std::function<void(Outcome, const QString&)> m_done;
   std::mutex m_mutex;
   std::condition_variable m_wake;
   bool m_stop = false;
+  ServerStream* m_open = nullptr;
   std::atomic<bool> m_playing{true};
   std::thread m_thread;
 };
@@ -324,7 +527,8 @@ class EffectSound : public Sound {
     const QByteArray device = m_device ? *m_device : QByteArray();
     const QString name =
         m_streamName.isEmpty() ? QFileInfo(m_file).completeBaseName() : m_streamName;
-    m_playback = std::make_unique<ServerPlayback>(m_wav, device, name.toUtf8(), loop);
+    m_playback =
+        std::make_unique<ServerPlayback>(m_wav, device, name.toUtf8(), roleFor(m_role, loop), loop);
     ServerPlayback* playback = m_playback.get();
     playback->start([this, playback, loop](ServerPlayback::Outcome outcome, const QString& why) {
       if (outcome != ServerPlayback::Outcome::Failed) return;
@@ -349,8 +553,8 @@ class EffectSound : public Sound {
     // made: a new output or role makes a new one.
     const QByteArray device = m_device ? *m_device : QByteArray();
     m_starting = true;
-    if (!m_effect || device != m_effectDevice || m_effect->category() != categoryFor(loop))
-      make(device, loop);
+    const QString role = QString::fromLatin1(roleFor(m_role, loop));
+    if (!m_effect || device != m_effectDevice || m_effect->category() != role) make(device, role);
     if (m_effect->status() == QSoundEffect::Error) {
       m_starting = false;
       logError("EffectSound::start", QStringLiteral("sound cannot be played: ") + m_file);
@@ -364,11 +568,12 @@ class EffectSound : public Sound {
     return true;
   }
 
-  void make(const QByteArray& device, bool loop) {
+  // Qt's player hands its category to the sound server as the stream's role.
+  void make(const QByteArray& device, const QString& role) {
     if (m_effect) m_effect->stop();
     m_effect = std::make_unique<QSoundEffect>(outputDevice(device));
     m_effectDevice = device;
-    m_effect->setCategory(categoryFor(loop));
+    m_effect->setCategory(role);
     m_effect->setSource(urlFor(m_file));
     QSoundEffect* effect = m_effect.get();
     QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
@@ -416,7 +621,14 @@ class PlayerSound : public Sound {
 
   bool start(bool loop) override {
     m_player.stop();
-    m_player.setAudioRole(loop ? QAudio::RingtoneRole : QAudio::NotificationRole);
+    // The role by its name where the media back end takes one, else the
+    // nearest of Qt's own.
+    const QString role = QString::fromLatin1(roleFor(m_role, loop));
+    if (m_player.supportedCustomAudioRoles().contains(role))
+      m_player.setCustomAudioRole(role);
+    else
+      m_player.setAudioRole(role == QLatin1String("phone") ? QAudio::RingtoneRole
+                                                           : QAudio::NotificationRole);
     // Where the media back end lets the output be chosen.
     if (QMediaService* service = m_player.service()) {
       if (auto* outputs = service->requestControl<QAudioOutputSelectorControl*>()) {
