@@ -614,6 +614,40 @@ class ScenarioCallsTest : public ZentTest::ScenarioTestObject {
     QVERIFY(!footerOf(chat).isVisible(QStringLiteral("footerVolume")));
   }
 
+  // Every call window has the speaker's volume and mute at the width it
+  // opens at, beside the call's controls, whole and clear of them: an audio
+  // call's, a video call's and a conference's.
+  void everyCallWindowOpensWithTheSpeakerVolume_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("audio") << QStringLiteral("Call");
+    QTest::newRow("video") << QStringLiteral("Video Call");
+    QTest::newRow("conference") << QStringLiteral("Conference with");
+  }
+  void everyCallWindowOpensWithTheSpeakerVolume() {
+    QFETCH(QString, entry);
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    if (entry == QLatin1String("Conference with")) {
+      QML::CommunicationsWindow* alice = nullptr;
+      REQUIRE(ZentTest::callAndWaitForAnswer(kAliceName, kAliceWork, &alice));
+      REQUIRE(ZentTest::callAndWaitForAnswer(kFelixName, kFelixWork, &window, true));
+      QMenu* options = nullptr;
+      REQUIRE(ZentTest::sceneWith(window, QStringLiteral("optionsMenuButton"))
+                  .click(QStringLiteral("optionsMenuButton")));
+      REQUIRE(ZentTest::waitForMenu(&options));
+      REQUIRE(ZentTest::triggerMenuEntry(options, {entry, kAliceName}));
+      QTRY_VERIFY_WITH_TIMEOUT(window->getSession()->isConference(), ZentTest::kWaitMs);
+    } else {
+      REQUIRE(callAlice(entry, &window));
+      QTRY_VERIFY_WITH_TIMEOUT(window->getSession() && window->getSession()->callActive(),
+                               ZentTest::kWaitMs);
+      if (entry == QLatin1String("Video Call"))
+        QTRY_VERIFY_WITH_TIMEOUT(videoShows(window), ZentTest::kWaitMs);
+    }
+    REQUIRE(footerOf(window).waitVisible(QStringLiteral("footerVolume")));
+    if (!window->callPaneShown()) REQUIRE(controlsReachable(window));
+  }
+
   // Options ▸ "Always on Top" switches a call window, a video call's and a
   // chat's on and off, its mark showing the state; the video goes on
   // drawing. In a later session of the

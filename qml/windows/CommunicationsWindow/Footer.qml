@@ -49,19 +49,17 @@ Rectangle {
         return total + gap * Math.max(0, shownButtons.length - 1)
     }
     readonly property real roomBeside: width - optionsLink.implicitWidth - ZPalette.unit * 5
+    // The speaker's volume and mute, while there is a call to hear, at
+    // every width: the call's buttons and the own-video toggle make room.
+    readonly property var volumeHelper: (typeof mediaVolumeHelper !== "undefined") ? mediaVolumeHelper : null
+    readonly property bool speakerShown: volumeHelper !== null && call !== null && callState !== Vantre.Call.StateClosed
+    readonly property real volumeRoom: speakerShown ? speaker.implicitWidth + ZPalette.unit * 2 : 0
     readonly property bool ownVideoToggle: rootWindow.session !== null && rootWindow.session.isVideoCall
                                            && (!callControls
-                                               || totalWidth(tightPadding) + videoToggle.implicitWidth + ZPalette.unit * 2 <= roomBeside)
-    // The speaker's volume and mute, while there is a call to hear, where
-    // the call's controls leave room for them.
-    readonly property var volumeHelper: (typeof mediaVolumeHelper !== "undefined") ? mediaVolumeHelper : null
-    readonly property real volumeRoom: speaker.implicitWidth + ZPalette.unit * 2
-    readonly property bool speakerShown: volumeHelper !== null && call !== null && callState !== Vantre.Call.StateClosed
-                                         && (!callControls
-                                             || totalWidth(tightPadding) + volumeRoom
-                                                + (ownVideoToggle ? videoToggle.implicitWidth + ZPalette.unit * 2 : 0) <= roomBeside)
+                                               || totalWidth(tightPadding) + volumeRoom + videoToggle.implicitWidth
+                                                  + ZPalette.unit * 2 <= roomBeside)
     readonly property real controlsRoom: roomBeside - (ownVideoToggle ? videoToggle.implicitWidth + ZPalette.unit * 2 : 0)
-                                         - (speakerShown ? volumeRoom : 0)
+                                         - volumeRoom
     readonly property real padding: totalWidth(roomyPadding) <= controlsRoom ? roomyPadding : tightPadding
     // The widest a button may be: none while all fit.
     readonly property real widest: {
