@@ -2,7 +2,8 @@
 // outputs, "Desk" (the server's default) and "Headset": Preferences lists
 // them as the server describes them, the ring preview plays on the output
 // just chosen, a call rings under the ringer's name where the user told it
-// to, each stream carries the role the desktop routes and ducks it by
+// to, a placed call's calling tone plays where the call is heard and as loud
+// as its speaker is set, each stream carries the role the desktop routes and ducks it by
 // ("phone" for what rings, "event" for the rest), and no stream stays at
 // the server once a sound has ended.
 #include <QComboBox>
@@ -13,6 +14,8 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -132,6 +135,22 @@ class SoundServer {
                     properties[QLatin1String("media.role")].toString()};
     }
     return out;
+  }
+
+  // The volume the server plays the stream of that name at, as "70%", and
+  // " muted" after it when it is muted; empty while there is none.
+  static QString level(const QString& name) {
+    const QJsonArray inputs =
+        QJsonDocument::fromJson(pactl({"--format=json", "list", "sink-inputs"})).array();
+    for (const QJsonValue input : inputs) {
+      if (input[QLatin1String("properties")][QLatin1String("media.name")].toString() != name)
+        continue;
+      const QJsonObject channels = input[QLatin1String("volume")].toObject();
+      if (channels.isEmpty()) return QStringLiteral("no volume");
+      return channels.begin().value()[QLatin1String("value_percent")].toString() +
+             (input[QLatin1String("mute")].toBool() ? QStringLiteral(" muted") : QString());
+    }
+    return QString();
   }
 
   // The streams the server's log says it created, in order, each with the
@@ -266,9 +285,12 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
     QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
   }
 
-  // A call the user places rings back with the calling tone, a stream in
-  // the phone's role like the ringer's; ended, no stream stays.
-  void aPlacedCallRingsBackInThePhonesRole() {
+  // A call the user places rings back with the calling tone, the call's
+  // own sound: in the phone's role like the ringer's, but on the call's
+  // output (the default here, not the ringing output) and as loud as the
+  // call's speaker is set; the mute and volume in the call's window act on
+  // it as it plays. Ended, no stream stays.
+  void aPlacedCallRingsBackWhereAndAsLoudAsTheCallIsHeard() {
     using namespace ZentTest::DemoPeople;
     REQUIRE(Scenario::signIn());
     QMenu* menu = nullptr;
@@ -279,15 +301,32 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
     REQUIRE(ZentTest::triggerMenuEntry(menu, path));
     QML::CommunicationsWindow* window = nullptr;
     REQUIRE(Scenario::waitForCommsWindow(QString::fromUtf8(kAliceName), &window));
-    const auto tones = [this] {
-      QList<Stream> out;
-      for (const Stream& s : m_server.created())
-        if (s.name == QLatin1String("Calling Tone")) out << s;
-      return out;
+    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(),
+                              QList<Stream>({{"Zent", "Calling Tone", "desk", "phone"}}),
+                              ZentTest::kWaitMs);
+    // Her phone rings on (she answers at her second ring) until let go.
+    QCOMPARE(Scenario::control("hold-called-parties"), QString("ok"));
+    SceneDriver footer(qobject_cast<QQuickWidget*>(window->footerView()));
+    REQUIRE(footer.waitVisible(QStringLiteral("footerVolume")));
+    QQuickItem* slider = footer.item(QStringLiteral("volumeSlider"));
+    QVERIFY(slider);
+    const auto heard = [slider](const char* muted) {
+      return QStringLiteral("%1%").arg(slider->property("value").toInt()) + QLatin1String(muted);
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!tones().isEmpty(), ZentTest::kWaitMs);
-    for (const Stream& tone : tones())
-      QCOMPARE(tone, Stream({"Zent", "Calling Tone", "headset", "phone"}));
+    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::level("Calling Tone"), heard(""), ZentTest::kWaitMs);
+    REQUIRE(footer.click(QStringLiteral("muteToggle")));
+    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::level("Calling Tone"), heard(" muted"),
+                              ZentTest::kWaitMs);
+    const int before = slider->property("value").toInt();
+    REQUIRE(footer.focus(QStringLiteral("volumeSlider")));
+    REQUIRE(footer.press(before >= 50 ? Qt::Key_PageDown : Qt::Key_PageUp));
+    QTRY_VERIFY(slider->property("value").toInt() != before);
+    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::level("Calling Tone"), heard(" muted"),
+                              ZentTest::kWaitMs);
+    REQUIRE(footer.click(QStringLiteral("muteToggle")));
+    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::level("Calling Tone"), heard(""), ZentTest::kWaitMs);
+
+    QCOMPARE(Scenario::control("release-called-parties"), QString("ok"));
     REQUIRE(SceneDriver::of(window).click(QStringLiteral("endButton")));
     QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
   }

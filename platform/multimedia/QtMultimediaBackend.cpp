@@ -90,6 +90,13 @@ class SoundServer {
     std::uint32_t rate;
     std::uint8_t channels;
   };
+  // A volume per channel; the library reads as many values as there are
+  // channels (room is left for more than it ever takes).
+  struct Volume {
+    std::uint8_t channels;
+    std::uint32_t values[64];
+  };
+  static constexpr std::uint32_t kVolumeNorm = 0x10000;
   // The library's objects, only ever pointed to.
   struct Mainloop;
   struct MainloopApi;
@@ -105,6 +112,8 @@ class SoundServer {
   // The stream flags asked for: timing kept up to date, the latency suited
   // to the buffer, as the simple calls ask.
   static constexpr int kStreamFlags = 0x0002 | 0x0008 | 0x2000;
+  static constexpr int kStartMuted = 0x1000;
+  static constexpr int kStartUnmuted = 0x10000;
   static constexpr int kSeekRelative = 0;
   static constexpr int kErrorInternal = 10;
 
@@ -148,6 +157,11 @@ class SoundServer {
                                    void* data) = nullptr;
   int (*streamLatency)(Stream*, std::uint64_t* us, int* negative) = nullptr;
   int (*streamDisconnect)(Stream*) = nullptr;
+  std::uint32_t (*streamIndex)(const Stream*) = nullptr;
+  Operation* (*setInputVolume)(Context*, std::uint32_t index, const Volume*,
+                               void (*done)(Context*, int, void*), void* data) = nullptr;
+  Operation* (*setInputMute)(Context*, std::uint32_t index, int mute,
+                             void (*done)(Context*, int, void*), void* data) = nullptr;
   void (*streamUnref)(Stream*) = nullptr;
   int (*operationState)(const Operation*) = nullptr;
   void (*operationCancel)(Operation*) = nullptr;
@@ -183,6 +197,9 @@ class SoundServer {
            resolve(streamUpdateTiming, "pa_stream_update_timing_info") &&
            resolve(streamLatency, "pa_stream_get_latency") &&
            resolve(streamDisconnect, "pa_stream_disconnect") &&
+           resolve(streamIndex, "pa_stream_get_index") &&
+           resolve(setInputVolume, "pa_context_set_sink_input_volume") &&
+           resolve(setInputMute, "pa_context_set_sink_input_mute") &&
            resolve(streamUnref, "pa_stream_unref") &&
            resolve(operationState, "pa_operation_get_state") &&
            resolve(operationCancel, "pa_operation_cancel") &&
@@ -232,9 +249,12 @@ class ServerStream {
 
   // Connects as `application` (the first time) and opens a playback stream
   // named `name` in the role `role` on `device` (null: the server's
-  // default). False on a failure (error() tells) or when stopping.
+  // default), at the volume and mute of `level` and following them while it
+  // plays (null: as the server sets it). False on a failure (error() tells)
+  // or when stopping.
   bool open(const QByteArray& application, const char* device, const QByteArray& name,
-            const QByteArray& role, const SoundServer::SampleSpec& format) {
+            const QByteArray& role, const SoundServer::SampleSpec& format,
+            const SoundOutput* level) {
     if (!m_loop) return fail(SoundServer::kErrorInternal);
     if (!m_context && !connect(application)) return false;
     if (m_server.contextState(m_context) != SoundServer::ContextReady) return failed();
@@ -243,10 +263,20 @@ class ServerStream {
     if (properties && !role.isEmpty())
       m_server.propertiesSet(properties, "media.role", role.constData());
     m_stream = m_server.streamNew(m_context, name.constData(), &format, nullptr, properties);
+    m_channels = format.channels;
     if (properties) m_server.propertiesFree(properties);
     if (!m_stream) return failed();
-    if (m_server.streamConnectPlayback(m_stream, device, nullptr, SoundServer::kStreamFlags,
-                                       nullptr, nullptr) < 0)
+    m_level = level;
+    int flags = SoundServer::kStreamFlags;
+    SoundServer::Volume volume{format.channels, {}};
+    if (m_level) {
+      m_volume = m_level->volume;
+      m_muted = m_level->muted;
+      flags |= m_muted ? SoundServer::kStartMuted : SoundServer::kStartUnmuted;
+      volume = volumeOf(m_volume, format.channels);
+    }
+    if (m_server.streamConnectPlayback(m_stream, device, nullptr, flags,
+                                       m_level ? &volume : nullptr, nullptr) < 0)
       return failed();
     for (;;) {
       const int state = m_server.streamState(m_stream);
@@ -261,6 +291,7 @@ class ServerStream {
   bool write(const char* data, size_t size) {
     while (size > 0) {
       if (!usable()) return failed();
+      followLevel();
       const size_t room = m_server.streamWritableSize(m_stream);
       if (room == size_t(-1)) return failed();
       if (room == 0) {
@@ -304,6 +335,35 @@ class ServerStream {
       if (state == SoundServer::ContextFailed || state == SoundServer::ContextTerminated)
         return failed();
       if (!turn()) return false;
+    }
+  }
+
+  static SoundServer::Volume volumeOf(int percent, std::uint8_t channels) {
+    SoundServer::Volume volume{channels, {}};
+    for (std::uint8_t c = 0; c < channels; ++c)
+      volume.values[c] = std::uint32_t(std::uint64_t(SoundServer::kVolumeNorm) * percent / 100);
+    return volume;
+  }
+
+  // Hands the server a volume or mute that changed since the last look;
+  // the stream plays on meanwhile.
+  void followLevel() {
+    if (!m_level) return;
+    const int volume = m_level->volume;
+    const bool muted = m_level->muted;
+    const std::uint32_t index = m_server.streamIndex(m_stream);
+    if (volume != m_volume) {
+      m_volume = volume;
+      const SoundServer::Volume set = volumeOf(volume, m_channels);
+      if (SoundServer::Operation* o =
+              m_server.setInputVolume(m_context, index, &set, nullptr, nullptr))
+        m_server.operationUnref(o);
+    }
+    if (muted != m_muted) {
+      m_muted = muted;
+      if (SoundServer::Operation* o =
+              m_server.setInputMute(m_context, index, muted ? 1 : 0, nullptr, nullptr))
+        m_server.operationUnref(o);
     }
   }
 
@@ -355,6 +415,10 @@ class ServerStream {
   SoundServer::Mainloop* const m_loop;
   SoundServer::Context* m_context = nullptr;
   SoundServer::Stream* m_stream = nullptr;
+  const SoundOutput* m_level = nullptr;
+  int m_volume = 100;
+  bool m_muted = false;
+  std::uint8_t m_channels = 1;
   int m_error = 0;
 };
 
@@ -367,10 +431,14 @@ class ServerPlayback {
  public:
   enum class Outcome { Played, Stopped, Failed };
 
-  ServerPlayback(std::shared_ptr<const WavFile> wav, QByteArray device, QByteArray stream,
-                 QByteArray role, bool loop)
+  // Plays on `device`, at the volume and mute of `level` where one is
+  // given.
+  ServerPlayback(std::shared_ptr<const WavFile> wav, QByteArray device,
+                 std::shared_ptr<const SoundOutput> level, QByteArray stream, QByteArray role,
+                 bool loop)
       : m_wav(std::move(wav)),
         m_device(std::move(device)),
+        m_level(std::move(level)),
         m_stream(std::move(stream)),
         m_role(std::move(role)),
         m_loop(loop) {}
@@ -428,11 +496,11 @@ class ServerPlayback {
   Outcome play(ServerStream& stream) {
     const SoundServer::SampleSpec format = sampleFormat();
     const QByteArray application = applicationName();
-    bool opened = !m_device.isEmpty() &&
-                  stream.open(application, m_device.constData(), m_stream, m_role, format);
+    bool opened = !m_device.isEmpty() && stream.open(application, m_device.constData(), m_stream,
+                                                     m_role, format, m_level.get());
     // A device that is gone plays on the default one, as Qt's player does.
     if (!opened && !stopping())
-      opened = stream.open(application, nullptr, m_stream, m_role, format);
+      opened = stream.open(application, nullptr, m_stream, m_role, format, m_level.get());
     if (!opened) return stopping() ? Outcome::Stopped : Outcome::Failed;
 
     // Written in pieces of some 50 ms, so that a stop is heard at once.
@@ -472,6 +540,7 @@ class ServerPlayback {
 
   const std::shared_ptr<const WavFile> m_wav;
   const QByteArray m_device;
+  const std::shared_ptr<const SoundOutput> m_level;
   const QByteArray m_stream;
   const QByteArray m_role;
   const bool m_loop;
@@ -486,8 +555,8 @@ class ServerPlayback {
 
 class EffectSound : public Sound {
  public:
-  EffectSound(const QString& file, std::shared_ptr<const QByteArray> device)
-      : m_file(file), m_device(std::move(device)) {}
+  EffectSound(const QString& file, std::shared_ptr<const SoundOutputs> outputs)
+      : m_file(file), m_outputs(std::move(outputs)) {}
   ~EffectSound() override {
     m_playback.reset();  // waits for its thread, before anything it posts to goes
     if (m_effect) m_effect->stop();
@@ -524,11 +593,10 @@ class EffectSound : public Sound {
       m_wav = std::make_shared<const WavFile>(std::move(wav));
     }
     stop();
-    const QByteArray device = m_device ? *m_device : QByteArray();
     const QString name =
         m_streamName.isEmpty() ? QFileInfo(m_file).completeBaseName() : m_streamName;
-    m_playback =
-        std::make_unique<ServerPlayback>(m_wav, device, name.toUtf8(), roleFor(m_role, loop), loop);
+    m_playback = std::make_unique<ServerPlayback>(m_wav, output().device, level(), name.toUtf8(),
+                                                  roleFor(m_role, loop), loop);
     ServerPlayback* playback = m_playback.get();
     playback->start([this, playback, loop](ServerPlayback::Outcome outcome, const QString& why) {
       if (outcome != ServerPlayback::Outcome::Failed) return;
@@ -551,7 +619,7 @@ class EffectSound : public Sound {
   bool startEffect(bool loop) {
     // An effect is bound to its output and its stream's role when it is
     // made: a new output or role makes a new one.
-    const QByteArray device = m_device ? *m_device : QByteArray();
+    const QByteArray device = output().device;
     m_starting = true;
     const QString role = QString::fromLatin1(roleFor(m_role, loop));
     if (!m_effect || device != m_effectDevice || m_effect->category() != role) make(device, role);
@@ -562,6 +630,8 @@ class EffectSound : public Sound {
     }
     m_loop = loop;
     m_effect->stop();
+    m_effect->setVolume(m_callSound ? output().volume / 100.0 : 1.0);
+    m_effect->setMuted(m_callSound && output().muted);
     m_effect->setLoopCount(loop ? int(QSoundEffect::Infinite) : 1);
     m_effect->play();  // a sound still loading starts once it is loaded
     m_starting = false;
@@ -591,8 +661,14 @@ class EffectSound : public Sound {
     });
   }
 
+  const SoundOutput& output() const { return m_callSound ? m_outputs->call : m_outputs->sounds; }
+  // The volume and mute a call's own sound follows; none for the others.
+  std::shared_ptr<const SoundOutput> level() const {
+    return m_callSound ? std::shared_ptr<const SoundOutput>(m_outputs, &m_outputs->call) : nullptr;
+  }
+
   QString m_file;
-  std::shared_ptr<const QByteArray> m_device;
+  std::shared_ptr<const SoundOutputs> m_outputs;
   QByteArray m_effectDevice;
   std::unique_ptr<QSoundEffect> m_effect;
   bool m_starting = false;
@@ -606,8 +682,8 @@ class EffectSound : public Sound {
 class PlayerSound : public Sound {
  public:
   PlayerSound(const QString& file, const QString& localPath,
-              std::shared_ptr<const QByteArray> device)
-      : m_file(file), m_device(std::move(device)) {
+              std::shared_ptr<const SoundOutputs> outputs)
+      : m_file(file), m_outputs(std::move(outputs)) {
     m_playlist.addMedia(QUrl::fromLocalFile(localPath));
     m_player.setPlaylist(&m_playlist);
     QObject::connect(&m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), &m_player,
@@ -632,8 +708,8 @@ class PlayerSound : public Sound {
     // Where the media back end lets the output be chosen.
     if (QMediaService* service = m_player.service()) {
       if (auto* outputs = service->requestControl<QAudioOutputSelectorControl*>()) {
-        const QByteArray device = m_device ? *m_device : QByteArray();
-        const QString wanted = QString::fromUtf8(device);
+        const QString wanted =
+            QString::fromUtf8((m_callSound ? m_outputs->call : m_outputs->sounds).device);
         outputs->setActiveOutput(!wanted.isEmpty() && outputs->availableOutputs().contains(wanted)
                                      ? wanted
                                      : outputs->defaultOutput());
@@ -643,6 +719,8 @@ class PlayerSound : public Sound {
     m_playlist.setPlaybackMode(loop ? QMediaPlaylist::CurrentItemInLoop
                                     : QMediaPlaylist::CurrentItemOnce);
     m_playlist.setCurrentIndex(0);
+    m_player.setVolume(m_callSound ? int(m_outputs->call.volume) : 100);
+    m_player.setMuted(m_callSound && m_outputs->call.muted);
     m_player.play();
     if (m_player.error() != QMediaPlayer::NoError) {
       logError("PlayerSound::start", QStringLiteral("sound cannot be played: ") + m_file +
@@ -657,7 +735,7 @@ class PlayerSound : public Sound {
 
  private:
   QString m_file;
-  std::shared_ptr<const QByteArray> m_device;
+  std::shared_ptr<const SoundOutputs> m_outputs;
   QMediaPlaylist m_playlist;
   QMediaPlayer m_player;
 };
@@ -731,13 +809,14 @@ class QtMultimediaBackend : public MultimediaBackend {
     return out;
   }
 
-  Sound* createEffectSound(const QString& path, std::shared_ptr<const QByteArray> device) override {
-    return new EffectSound(path, std::move(device));
+  Sound* createEffectSound(const QString& path,
+                           std::shared_ptr<const SoundOutputs> outputs) override {
+    return new EffectSound(path, std::move(outputs));
   }
 
   Sound* createPlayerSound(const QString& fileName, const QString& localPath,
-                           std::shared_ptr<const QByteArray> device) override {
-    return new PlayerSound(fileName, localPath, std::move(device));
+                           std::shared_ptr<const SoundOutputs> outputs) override {
+    return new PlayerSound(fileName, localPath, std::move(outputs));
   }
 
   QObject* openMicrophone(const QByteArray& device, QObject* parent,

@@ -12,6 +12,13 @@
 #include <QStandardPaths>
 #include "Utils/SettingsKeys.h"
 
+namespace {
+RAZ::MediaEngine::SoundFacility* soundFacility() {
+  RAZ::MediaEngine::MediaHandlerBase* engine = RAZ::MediaEngine::MediaHandlerBase::m_This;
+  return engine ? engine->soundFacility() : nullptr;
+}
+}  // namespace
+
 MediaEngineConfigurator::MediaEngineConfigurator(Preferences::Watcher* watcher,
                                                  RAZ::MediaEngine::IMediaHandlerAudio* audio,
                                                  RAZ::MediaEngine::IMediaHandlerVideo* video,
@@ -19,7 +26,17 @@ MediaEngineConfigurator::MediaEngineConfigurator(Preferences::Watcher* watcher,
     : QObject(parent), m_watcher(watcher), m_audio(audio), m_video(video) {
   connect(m_watcher, SIGNAL(preferencesChanged()), this, SLOT(configChanged()));
   connect(m_watcher, SIGNAL(preferencesChanged()), m_video, SIGNAL(preferencesChanged()));
+  connect(m_audio, SIGNAL(outputVolumeChanged()), this, SLOT(speakerChanged()));
+  connect(m_audio, SIGNAL(outputMuteChanged()), this, SLOT(speakerChanged()));
   configChanged();
+  speakerChanged();
+}
+
+void MediaEngineConfigurator::speakerChanged() {
+  if (RAZ::MediaEngine::SoundFacility* sounds = soundFacility()) {
+    sounds->setCallVolume(m_audio->getOutputVolume());
+    sounds->setCallMuted(m_audio->getOutputMute());
+  }
 }
 
 void MediaEngineConfigurator::configChanged() {
@@ -62,13 +79,16 @@ void MediaEngineConfigurator::configChanged() {
 
   m_audio->refreshDevices();
   // The program's own sounds (ringers, notifications, previews) play on the
-  // ringing device; "Use Output Device" means the calls' output.
+  // ringing device; "Use Output Device" means the calls' output. A call's
+  // own sounds (its calling tone) play on the calls' output.
+  const QByteArray calls =
+      settings.value(Utils::SettingsKey::AudioCallPlaybackDevice).toByteArray();
   QByteArray ringing = settings.value(Utils::SettingsKey::AudioRingingDevice).toByteArray();
-  if (ringing.isEmpty())
-    ringing = settings.value(Utils::SettingsKey::AudioCallPlaybackDevice).toByteArray();
-  if (RAZ::MediaEngine::MediaHandlerBase* engine = RAZ::MediaEngine::MediaHandlerBase::m_This)
-    if (RAZ::MediaEngine::SoundFacility* sounds = engine->soundFacility())
-      sounds->setOutputDevice(ringing);
+  if (ringing.isEmpty()) ringing = calls;
+  if (RAZ::MediaEngine::SoundFacility* sounds = soundFacility()) {
+    sounds->setOutputDevice(ringing);
+    sounds->setCallOutputDevice(calls);
+  }
   m_audio->setEchoCancellation(true);
   m_audio->setAutomaticGainControl(
       settings.value(Utils::SettingsKey::AudioAutomaticGainControl, false).toBool());

@@ -13,8 +13,9 @@ class IMediaHandlerVideo;
 }  // namespace RAZ
 
 // Hands the user's audio and video preferences (recording folder, camera and
-// its capture size, automatic gain control) to the media engine when built
-// and on every preference change.
+// its capture size, automatic gain control, the outputs sounds play on) to
+// the media engine when built and on every preference change, and the
+// speaker's volume and mute to the call's own sounds as they change.
 class MediaEngineConfigurator : public QObject {
   Q_OBJECT
  public:
@@ -25,6 +26,9 @@ class MediaEngineConfigurator : public QObject {
 
  public slots:
   void configChanged();
+
+ private slots:
+  void speakerChanged();
 
  private:
   Preferences::Watcher* m_watcher;

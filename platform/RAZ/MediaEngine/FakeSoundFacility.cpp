@@ -15,8 +15,8 @@ struct FakeSoundFacility::State {
 class FakeSound : public Sound {
  public:
   FakeSound(const QString& file, std::shared_ptr<FakeSoundFacility::State> state,
-            std::shared_ptr<QByteArray> device)
-      : m_file(file), m_state(std::move(state)), m_device(std::move(device)) {
+            std::shared_ptr<const SoundOutputs> outputs)
+      : m_file(file), m_state(std::move(state)), m_outputs(std::move(outputs)) {
     m_state->sounds << this;
     m_state->events << FakeSoundFacility::Event{FakeSoundFacility::Event::Create, m_file, false};
   }
@@ -26,7 +26,12 @@ class FakeSound : public Sound {
   }
   bool start(bool loop) override {
     m_state->events << FakeSoundFacility::Event{
-        FakeSoundFacility::Event::Start, m_file, loop, *m_device, m_streamName, m_role};
+        FakeSoundFacility::Event::Start,
+        m_file,
+        loop,
+        (m_callSound ? m_outputs->call : m_outputs->sounds).device,
+        m_streamName,
+        m_role};
     if (m_state->failStart) {
       TP_LOG("FakeSound::start", TP::Core::Logging::LevelError)
           << "sound could not start: " << m_file;
@@ -47,11 +52,14 @@ class FakeSound : public Sound {
  private:
   QString m_file;
   std::shared_ptr<FakeSoundFacility::State> m_state;
-  std::shared_ptr<QByteArray> m_device;
+  std::shared_ptr<const SoundOutputs> m_outputs;
   bool m_playing = false;
 };
 
-FakeSoundFacility::FakeSoundFacility() : m_state(std::make_shared<State>()) {}
+FakeSoundFacility::FakeSoundFacility(std::shared_ptr<SoundOutputs> outputs)
+    : m_state(std::make_shared<State>()) {
+  if (outputs) m_outputs = std::move(outputs);
+}
 FakeSoundFacility::~FakeSoundFacility() = default;
 
 Sound* FakeSoundFacility::createSound(const QString& fileName) {
@@ -60,7 +68,7 @@ Sound* FakeSoundFacility::createSound(const QString& fileName) {
         << "no such sound: " << fileName;
     return nullptr;
   }
-  return new FakeSound(fileName, m_state, m_device);
+  return new FakeSound(fileName, m_state, m_outputs);
 }
 
 QList<FakeSoundFacility::Event> FakeSoundFacility::events() const { return m_state->events; }

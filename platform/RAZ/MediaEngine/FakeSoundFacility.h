@@ -21,12 +21,15 @@ class FakeSoundFacility : public SoundFacility {
     QString file;
     bool loop;
     // The output a start played on, and the name and role its stream had.
+    // A call's own sound plays on the call's output.
     QByteArray device = QByteArray();
     QString stream = QString();
     QByteArray role = QByteArray();
   };
 
-  FakeSoundFacility();
+  // With `outputs`, it plays where and as loud as the facility that shares
+  // them.
+  explicit FakeSoundFacility(std::shared_ptr<SoundOutputs> outputs = nullptr);
   ~FakeSoundFacility() override;
 
   Sound* createSound(const QString& fileName) override;

@@ -39,6 +39,10 @@ class CopySound : public Sound {
     Sound::setRole(role);
     m_played->setRole(role);
   }
+  void setCallSound(bool call) override {
+    Sound::setCallSound(call);
+    m_played->setCallSound(call);
+  }
 
  private:
   std::unique_ptr<QTemporaryFile> m_copy;  // declared first: outlives the sound
@@ -64,16 +68,10 @@ bool QtSoundFacility::hasAudioOutput() {
     if (!m_output) {
       TP_LOG("QtSoundFacility::hasAudioOutput", TP::Core::Logging::LevelWarning)
           << "no audio output: sounds are silent";
-      m_silent = std::make_unique<FakeSoundFacility>();
-      m_silent->setOutputDevice(*m_device);
+      m_silent = std::make_unique<FakeSoundFacility>(m_outputs);
     }
   }
   return m_output == 1;
-}
-
-void QtSoundFacility::setOutputDevice(const QByteArray& device) {
-  SoundFacility::setOutputDevice(device);
-  if (m_silent) m_silent->setOutputDevice(device);
 }
 
 Sound* QtSoundFacility::createSound(const QString& fileName) {
@@ -88,17 +86,14 @@ Sound* QtSoundFacility::createSound(const QString& fileName) {
   // said so: the library may still be missing.
   MultimediaBackend* backend = multimediaBackend();
   if (!backend) {
-    if (!m_silent) {
-      m_silent = std::make_unique<FakeSoundFacility>();
-      m_silent->setOutputDevice(*m_device);
-    }
+    if (!m_silent) m_silent = std::make_unique<FakeSoundFacility>(m_outputs);
     return m_silent->createSound(fileName);
   }
   if (path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
-    return backend->createEffectSound(path, m_device);
+    return backend->createEffectSound(path, m_outputs);
 
   if (!isResource(path))
-    return backend->createPlayerSound(fileName, QFileInfo(path).absoluteFilePath(), m_device);
+    return backend->createPlayerSound(fileName, QFileInfo(path).absoluteFilePath(), m_outputs);
 
   // The media back end reads real files only: copy the resource out.
   auto copy = std::make_unique<QTemporaryFile>();
@@ -112,7 +107,7 @@ Sound* QtSoundFacility::createSound(const QString& fileName) {
     return nullptr;
   }
   const QString local = copy->fileName();
-  return new CopySound(backend->createPlayerSound(fileName, local, m_device), std::move(copy));
+  return new CopySound(backend->createPlayerSound(fileName, local, m_outputs), std::move(copy));
 }
 
 SoundFacility* createDefaultSoundFacility() {

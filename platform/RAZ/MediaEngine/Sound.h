@@ -2,13 +2,33 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
+#include <atomic>
 #include <memory>
 
 class QObject;
 
 namespace RAZ {
 namespace MediaEngine {
+
+// Where one kind of sound plays and how loud. The sound facility sets it;
+// its sounds read the device as they start and the volume and mute while
+// they play (from threads of their own).
+struct SoundOutput {
+  QByteArray device;             // an id of the playback devices; empty: the default
+  std::atomic<int> volume{100};  // 0 to 100
+  std::atomic<bool> muted{false};
+};
+
+// The program's own sounds (ringers, notifications, previews) play on the
+// ringing output as loud as the output is; a call's own sounds (its calling
+// tone) play on the call's output at the speaker's volume and mute, as the
+// call's voice does.
+struct SoundOutputs {
+  SoundOutput sounds;
+  SoundOutput call;
+};
 
 // One playable sound, made by the sound facility for a file. Owned by whoever
 // asked for it; destroying it stops it.
@@ -32,10 +52,15 @@ class Sound {
   // taken for a ringer and any other for a notification.
   virtual void setRole(const QByteArray& role) { m_role = role; }
   QByteArray role() const { return m_role; }
+  // A call's own sound plays where and as loud as the call is heard, from
+  // the next start.
+  virtual void setCallSound(bool call) { m_callSound = call; }
+  bool isCallSound() const { return m_callSound; }
 
  protected:
   QString m_streamName;
   QByteArray m_role;
+  bool m_callSound = false;
 };
 
 // The media engine's sound service: turns a file name (a resource path such
@@ -49,12 +74,26 @@ class SoundFacility {
   // start: an id of the audio handler's playback devices, or empty for the
   // system's default output. A sound that loops (a ringer) is told apart
   // from one played once (a notification) where the output can name them.
-  virtual void setOutputDevice(const QByteArray& device) { *m_device = device; }
-  QByteArray outputDevice() const { return *m_device; }
+  void setOutputDevice(const QByteArray& device) { m_outputs->sounds.device = device; }
+  QByteArray outputDevice() const { return m_outputs->sounds.device; }
+  // The output a call's own sounds play on, from their next start: the
+  // call's playback device, or empty for the system's default output.
+  void setCallOutputDevice(const QByteArray& device) { m_outputs->call.device = device; }
+  QByteArray callOutputDevice() const { return m_outputs->call.device; }
+  // The speaker's volume (0 to 100) and mute, which a call's own sounds
+  // follow, even while they play.
+  void setCallVolume(int volume) { m_outputs->call.volume = qBound(0, volume, 100); }
+  int callVolume() const { return m_outputs->call.volume; }
+  void setCallMuted(bool muted) { m_outputs->call.muted = muted; }
+  bool callMuted() const { return m_outputs->call.muted; }
 
  protected:
-  // Shared with the sounds the facility makes, which read it as they start.
-  std::shared_ptr<QByteArray> m_device = std::make_shared<QByteArray>();
+  SoundFacility() = default;
+  // A facility that plays where and as loud as another one does.
+  explicit SoundFacility(std::shared_ptr<SoundOutputs> outputs) : m_outputs(std::move(outputs)) {}
+
+  // Shared with the sounds the facility makes.
+  std::shared_ptr<SoundOutputs> m_outputs = std::make_shared<SoundOutputs>();
 };
 
 // The facility this process uses: audio through Qt Multimedia (silent where

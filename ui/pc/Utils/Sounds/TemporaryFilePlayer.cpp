@@ -83,6 +83,9 @@ void TemporaryFilePlayer::play() {
   // Named as it starts: the language may have changed since the last time.
   m_sound->setStreamName(streamName(m_purpose));
   m_sound->setRole(streamRole(m_purpose));
+  // The calling tone is the call's own sound: heard where the call is, as
+  // loud as the speaker is set.
+  m_sound->setCallSound(m_purpose == Purpose::CallingTone);
   if (m_sound->start(m_loops != 1)) return;
 
   TP_LOG("TemporaryFilePlayer::play", TP::Core::Logging::LevelError)
