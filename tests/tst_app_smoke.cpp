@@ -413,6 +413,32 @@ class TestAppSmoke : public QObject {
     QVERIFY(!QFile::exists(home.lockPath()));
   }
 
+  // Stored accounts that are a pipe, or a link to a device, would hold the
+  // start (at the pipe's opening, at a read without end): the program comes
+  // up, with the thing kept aside.
+  void storedAccountsThatAreNoFileDoNotHoldTheStart_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a pipe") << true;
+    QTest::newRow("a link to /dev/zero") << false;
+  }
+  void storedAccountsThatAreNoFileDoNotHoldTheStart() {
+    QFETCH(bool, pipe);
+    Home home;
+    const QString data = home.dir.filePath("share/Zent Communications/Zent");
+    QVERIFY(QDir().mkpath(data));
+    const QString accounts = data + "/credentials.dat";
+    QVERIFY(pipe ? ::mkfifo(QFile::encodeName(accounts).constData(), 0600) == 0
+                 : QFile::link("/dev/zero", accounts));
+    QProcess zent;
+    QString seen;
+    QVERIFY2(startAndWaitUp(zent, home, qEnvironmentVariable("ZENT_DIST_DIR") + "/zent", seen),
+             qPrintable(seen));
+    const QFileInfo aside(accounts + ".unreadable");
+    QVERIFY(pipe ? !aside.isFile() && aside.exists() : aside.isSymLink());
+    zent.terminate();
+    QVERIFY(zent.waitForFinished(30000));
+  }
+
   void programStartsAndAnswersASecondStart() {
     const QString program = qEnvironmentVariable("ZENT_DIST_DIR") + "/zent";
     QVERIFY(QFileInfo(program).isExecutable());

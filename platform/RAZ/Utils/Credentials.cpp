@@ -119,17 +119,23 @@ bool CredentialsManager::load() {
   // A dangling link or anything else in the file's place counts as there.
   if (!info.exists() && !info.isSymLink()) return true;
 
+  // A pipe would hold the start for good at its opening, a device (a link
+  // to /dev/zero) has no size and no end: only a file is read.
+  if (!info.isFile()) {
+    keepUnreadFile(LoadProblem::CannotOpen, QStringLiteral("not a file"));
+    return true;
+  }
   std::unique_ptr<QFile> file(newFile(m_path));
   if (!file->open(QIODevice::ReadOnly)) {
     keepUnreadFile(LoadProblem::CannotOpen, file->errorString());
     return true;
   }
-  if (file->size() > kMaxFileSize) {
+  const QByteArray raw = file->read(kMaxFileSize + 1);
+  if (raw.size() > kMaxFileSize) {
     file->close();
     keepUnreadFile(LoadProblem::TooLarge, QString::number(info.size()));
     return true;
   }
-  const QByteArray raw = file->readAll();
   const bool readWell = file->error() == QFileDevice::NoError;
   const QString readError = file->errorString();
   file->close();
