@@ -672,10 +672,8 @@ int Application::removeUnfinishedWrites(const QString& dataDir) {
     const auto accounts = data.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& account : accounts)
       files << data.filePath(account + QStringLiteral("/comms.db"));
-    // The stored accounts are written through a temporary of their own,
-    // which holds the passwords.
-    const QString accountsCopy = data.filePath(QStringLiteral("credentials.dat.new"));
-    if (QFileInfo(accountsCopy).isFile() && QFile::remove(accountsCopy)) ++removed;
+    // The stored accounts' temporary holds the passwords.
+    files << data.filePath(QStringLiteral("credentials.dat"));
   }
   for (const QString& file : qAsConst(files))
     removed += RAZ::Utils::FileWrites::removeLeftovers(file);
