@@ -314,6 +314,10 @@ class TestAppStartup : public QObject {
       QCOMPARE(Utils::seedUserSettings(install, fresh, dir.filePath("fresh")),
                Utils::SeedResult::NotSettings);
       QVERIFY(!QFile::exists(fresh));
+      // Said too with the user's copy in place, which stays as it is.
+      const QByteArray kept = readFile(user);
+      QCOMPARE(Utils::seedUserSettings(install, user, data), Utils::SeedResult::NotSettings);
+      QCOMPARE(readFile(user), kept);
     }
   }
 

@@ -141,8 +141,17 @@ QByteArray readCapped(QIODevice& device) {
   return text;
 }
 
+// A file holding NUL bytes is no settings text, whatever lines it happens
+// to hold (a binary, a damaged disk block): it is never read as settings,
+// nor written over with what could be made of it.
+bool parseSettingsText(const QByteArray& text, QSettings::SettingsMap& map) {
+  if (!text.contains('\0')) return IniText::parse(text, map);
+  map.clear();
+  return false;
+}
+
 bool readSafeIni(QIODevice& device, QSettings::SettingsMap& map) {
-  return IniText::parse(readCapped(device), map);
+  return parseSettingsText(readCapped(device), map);
 }
 
 bool writeSafeIni(QIODevice& device, const QSettings::SettingsMap& map) {
@@ -375,7 +384,7 @@ QString Settings::readProblem(SettingsType scope) {
   QFile device(file);
   if (!device.open(QIODevice::ReadOnly)) return device.errorString();
   QSettings::SettingsMap map;
-  if (!IniText::parse(readCapped(device), map)) return QStringLiteral("not a settings file");
+  if (!parseSettingsText(readCapped(device), map)) return QStringLiteral("not a settings file");
   if (device.error() != QFileDevice::NoError) return device.errorString();
   return QString();
 }
