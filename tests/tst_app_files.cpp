@@ -452,9 +452,11 @@ class TestAppFiles : public QObject {
     const QString path = dir.filePath("comms.db");
     const QStringList leftovers{"comms.db.zent-tmp-AbC123", "comms.db.zent-tmp-x9y8z7",
                                 "comms.db.zent-tmp-QQQQQQ"};
-    const QStringList kept{"comms.db.backup",  "comms.db.unreadable", "comms.db.ab-123",
-                           "comms.db.AbC1234", "other.db.AbC123",     "comms.db.201226",
-                           "comms.db.Backup",  "comms.db.AbC123",     "comms.db.zent-tmp-AbC1234"};
+    const QStringList kept{
+        "comms.db.backup",          "comms.db.unreadable",     "comms.db.ab-123",
+        "comms.db.AbC1234",         "other.db.AbC123",         "comms.db.201226",
+        "comms.db.Backup",          "comms.db.AbC123",         "comms.db.zent-tmp-AbC1234",
+        "Comms.db.zent-tmp-AbC123", "comms.db.ZENT-TMP-AbC123"};
     for (const QString& name : leftovers + kept) QVERIFY(writeFile(dir.filePath(name), "x"));
     QVERIFY(FileWrites::replace(path, "new"));
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);

@@ -91,8 +91,8 @@ QStringList temporaryFormNames(const QString& file) {
   const QFileInfo info(file);
   const QString name = info.fileName();
   QStringList names;
-  const auto entries =
-      info.dir().entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+  const auto entries = info.dir().entryList({name + QStringLiteral(".??????")},
+                                            QDir::Files | QDir::Hidden | QDir::CaseSensitive);
   for (const QString& entry : entries) {
     bool plain = true;
     for (QChar c : entry.mid(name.size() + 1))

@@ -299,8 +299,11 @@ int removeLeftovers(const QString& path) {
   QMutexLocker lock(&temporariesMutex());
   sweptFiles().insert(path);
   const QString marked = name + QLatin1String(kTemporaryMark);
-  const auto entries = folder.entryInfoList({marked + QStringLiteral("??????")},
-                                            QDir::Files | QDir::Hidden | QDir::System);
+  // Exactly this file's: another whose name differs only in case has
+  // temporaries of its own.
+  const auto entries =
+      folder.entryInfoList({marked + QStringLiteral("??????")},
+                           QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
   for (const QFileInfo& entry : entries) {
     if (!isTemporarySuffix(entry.fileName().mid(marked.size()))) continue;
     if (liveTemporaries().contains(entry.filePath()) ||
