@@ -144,6 +144,30 @@ class OpenToOthersWatch {
   QStringList m_seen;
 };
 
+// Where the copying format's writer copies the folder of the file it writes,
+// as a kill at that moment leaves it: with Qt's temporary named
+// "<file>.XXXXXX", as Qt names it where the system makes no unnamed files.
+QString g_copyTo;
+
+bool copyingWrite(QIODevice& device, const QSettings::SettingsMap&) {
+  auto* file = qobject_cast<QFileDevice*>(&device);
+  if (!file) return false;
+  const QDir folder = QFileInfo(file->fileName()).dir();
+  const QString temporary = file->fileName() + ".QtTemp";
+  if (!writeFile(temporary, "a=1\n")) return false;
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+    if (!name.endsWith(".lock")) QFile::copy(folder.filePath(name), QDir(g_copyTo).filePath(name));
+  QFile::remove(temporary);
+  return device.write("a=1\n") == 4;
+}
+
+bool plainRead(QIODevice&, QSettings::SettingsMap&) { return true; }
+
+QSettings::Format copyingFormat() {
+  static const QSettings::Format format = QSettings::registerFormat("ini", plainRead, copyingWrite);
+  return format;
+}
+
 // Lifts the simulated full disk whatever the test's end.
 struct FullDisk {
   explicit FullDisk(qint64 bytesLeft) { FileWrites::simulateFullDisk(bytesLeft); }
@@ -392,19 +416,32 @@ class TestAppFiles : public QObject {
     QCOMPARE(contentOf(aside), huge);
   }
 
+  // What a settings write left when the program was killed in its middle
+  // goes; the user's own copies of a like name stay, also one named as Qt
+  // names the temporary ("<file>.XXXXXX").
   void leftoversOfAnEndedWriteAreRemoved() {
-    QTemporaryDir dir;
-    const QStringList leftovers{"user_setting.ini.AbC123", "application_setting.ini.x9Y8z7",
-                                "proxy_setting.ini.qqqqqq"};
-    const QStringList kept{"user_setting.ini", "user_setting.ini.unreadable",
-                           "user_setting.ini.ab-123", "notes.txt.ABCDEF", "credentials.dat"};
-    for (const QString& name : leftovers + kept) QVERIFY(writeFile(dir.filePath(name), "x"));
-    QCOMPARE(RAZ::Settings::removeLeftovers(dir.path()), leftovers.size());
-    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    QTemporaryDir dir, killed;
+    const QStringList kept{"user_setting.ini",        "user_setting.ini.unreadable",
+                           "user_setting.ini.ab-123", "user_setting.ini.backup",
+                           "user_setting.ini.Backup", "user_setting.ini.201226",
+                           "notes.txt.ABCDEF",        "credentials.dat"};
+    for (const QString& name : kept) QVERIFY(writeFile(dir.filePath(name), "x"));
+    QSettings settings(dir.filePath("user_setting.ini"), copyingFormat());
+    settings.setValue("a", 1);
+    g_copyTo = killed.path();
+    RAZ::Settings::syncPrivate(settings);
+    g_copyTo.clear();
+    QStringList left = QDir(killed.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), kept.size() + 2);  // Qt's temporary and the mark
+    QCOMPARE(RAZ::Settings::removeLeftovers(killed.path()), 1);
+    left = QDir(killed.path()).entryList(QDir::Files | QDir::Hidden);
     QStringList expected = kept;
     left.sort();
     expected.sort();
     QCOMPARE(left, expected);
+    // A finished write leaves nothing to take.
+    QCOMPARE(RAZ::Settings::removeLeftovers(dir.path()), 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), kept.size());
   }
 
   // What a write through the checked write left when the program was
@@ -413,9 +450,13 @@ class TestAppFiles : public QObject {
   void leftoversOfACheckedWriteAreRemoved() {
     QTemporaryDir dir;
     const QString path = dir.filePath("comms.db");
-    const QStringList leftovers{"comms.db.AbC123", "comms.db.x9y8z7", "comms.db.QQQQQQ"};
-    const QStringList kept{"comms.db.backup", "comms.db.unreadable", "comms.db.ab-123",
-                           "comms.db.AbC1234", "other.db.AbC123"};
+    const QStringList leftovers{"comms.db.zent-tmp-AbC123", "comms.db.zent-tmp-x9y8z7",
+                                "comms.db.zent-tmp-QQQQQQ"};
+    const QStringList kept{
+        "comms.db.backup",          "comms.db.unreadable",     "comms.db.ab-123",
+        "comms.db.AbC1234",         "other.db.AbC123",         "comms.db.201226",
+        "comms.db.Backup",          "comms.db.AbC123",         "comms.db.zent-tmp-AbC1234",
+        "Comms.db.zent-tmp-AbC123", "comms.db.ZENT-TMP-AbC123"};
     for (const QString& name : leftovers + kept) QVERIFY(writeFile(dir.filePath(name), "x"));
     QVERIFY(FileWrites::replace(path, "new"));
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -424,12 +465,10 @@ class TestAppFiles : public QObject {
     expected.sort();
     QCOMPARE(left, expected);
     // Swept once a run: a later write finds nothing to take.
-    QVERIFY(writeFile(dir.filePath("comms.db.ZZ9zz9"), "x"));
+    QVERIFY(writeFile(dir.filePath("comms.db.zent-tmp-ZZ9zz9"), "x"));
     QVERIFY(FileWrites::replace(path, "newer"));
-    QVERIFY(QFile::exists(dir.filePath("comms.db.ZZ9zz9")));
+    QVERIFY(QFile::exists(dir.filePath("comms.db.zent-tmp-ZZ9zz9")));
     QCOMPARE(FileWrites::removeLeftovers(path), 1);
-    // A temporary's name always tells it from the user's files: it has a
-    // capital letter or a digit.
     for (int i = 0; i < 200; ++i) QVERIFY(FileWrites::replace(path, "again"));
     QCOMPARE(contentOf(path), QByteArray("again"));
   }
@@ -680,6 +719,9 @@ class TestAppFiles : public QObject {
     TP::Crypto::Blowfish cipher = ZentTest::programCipher();
     QTemporaryDir dir;
     QRandomGenerator random(20261209);
+    const QStringList copies{"user_setting.ini.Backup", "credentials.dat.new",
+                             "credentials.dat.201226", "received.bin.Copy01"};
+    for (const QString& name : copies) QVERIFY(writeFile(dir.filePath(name), "mine"));
     for (int kill = 0; kill < 8; ++kill) {
       QProcess writer;
       // Its complaints go on to ours: a pipe nobody reads would stall it.
@@ -729,11 +771,14 @@ class TestAppFiles : public QObject {
       QCOMPARE(received.count(received.at(0)), kReceivedBytes);
 
       RAZ::Settings::removeLeftovers(dir.path());
+      FileWrites::removeLeftovers(dir.filePath("credentials.dat"));
       for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         QVERIFY2(name == "user_setting.ini" || name == "user_setting.ini.lock" ||
-                     name == "credentials.dat" || name == "credentials.dat.new" ||
+                     name == "credentials.dat" || copies.contains(name) ||
                      name.startsWith("received.bin"),
                  qPrintable(name));
+      for (const QString& name : copies)
+        QCOMPARE(contentOf(dir.filePath(name)), QByteArray("mine"));
     }
   }
 };

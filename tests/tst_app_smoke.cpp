@@ -302,14 +302,15 @@ class TestAppSmoke : public QObject {
 
   // The program killed at the rename that puts a new history or a new store
   // in place leaves the whole new copy beside the file; the next start
-  // removes it (and signs in with what was in place).
+  // removes it (and signs in with what was in place), and never a copy of
+  // the user's named like one.
   void leftoversOfAKillAtTheRenameGoAtTheNextStart() {
     const QString program = qEnvironmentVariable("ZENT_DIST_DIR") + "/zent";
     Home home;
     const QString data = home.dir.filePath("share/Zent Communications/Zent");
     const auto leftovers = [&data](const QString& folder, const QString& name) {
       QStringList found;
-      const auto entries = QDir(data + folder).entryList({name + ".??????"}, QDir::Files);
+      const auto entries = QDir(data + folder).entryList({name + ".zent-tmp-??????"}, QDir::Files);
       for (const QString& entry : entries)
         if (QFileInfo(data + folder + "/" + entry).size() > 0) found << entry;
       return found;
@@ -353,7 +354,11 @@ class TestAppSmoke : public QObject {
     QCOMPARE(leftovers("/erin", "comms.db"), QStringList());
     QCOMPARE(leftovers("", "demo-service.dat").size(), 1);
     // And a start without harm takes that one too.
+    const QStringList copies{"/erin/comms.db.201226", "/demo-service.dat.Backup"};
+    for (const QString& copy : copies) QVERIFY(ZentTest::writeFile(data + copy, "mine"));
     QVERIFY2(run(QString(), seen) == -1, qPrintable(seen));
+    for (const QString& copy : copies)
+      QCOMPARE(ZentTest::readFile(data + copy), QByteArray("mine"));
     QCOMPARE(leftovers("", "demo-service.dat"), QStringList());
     QCOMPARE(leftovers("/erin", "comms.db"), QStringList());
     QVERIFY(QFileInfo(data + "/erin/comms.db").size() > 0);
@@ -411,6 +416,32 @@ class TestAppSmoke : public QObject {
     QCOMPARE(signedIn.exitStatus(), QProcess::NormalExit);
     QVERIFY2(signedIn.exitCode() == 0, qPrintable(seen));
     QVERIFY(!QFile::exists(home.lockPath()));
+  }
+
+  // Stored accounts that are a pipe, or a link to a device, would hold the
+  // start (at the pipe's opening, at a read without end): the program comes
+  // up, with the thing kept aside.
+  void storedAccountsThatAreNoFileDoNotHoldTheStart_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a pipe") << true;
+    QTest::newRow("a link to /dev/zero") << false;
+  }
+  void storedAccountsThatAreNoFileDoNotHoldTheStart() {
+    QFETCH(bool, pipe);
+    Home home;
+    const QString data = home.dir.filePath("share/Zent Communications/Zent");
+    QVERIFY(QDir().mkpath(data));
+    const QString accounts = data + "/credentials.dat";
+    QVERIFY(pipe ? ::mkfifo(QFile::encodeName(accounts).constData(), 0600) == 0
+                 : QFile::link("/dev/zero", accounts));
+    QProcess zent;
+    QString seen;
+    QVERIFY2(startAndWaitUp(zent, home, qEnvironmentVariable("ZENT_DIST_DIR") + "/zent", seen),
+             qPrintable(seen));
+    const QFileInfo aside(accounts + ".unreadable");
+    QVERIFY(pipe ? !aside.isFile() && aside.exists() : aside.isSymLink());
+    zent.terminate();
+    QVERIFY(zent.waitForFinished(30000));
   }
 
   void programStartsAndAnswersASecondStart() {

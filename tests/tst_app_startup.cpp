@@ -314,6 +314,10 @@ class TestAppStartup : public QObject {
       QCOMPARE(Utils::seedUserSettings(install, fresh, dir.filePath("fresh")),
                Utils::SeedResult::NotSettings);
       QVERIFY(!QFile::exists(fresh));
+      // Said too with the user's copy in place, which stays as it is.
+      const QByteArray kept = readFile(user);
+      QCOMPARE(Utils::seedUserSettings(install, user, data), Utils::SeedResult::NotSettings);
+      QCOMPARE(readFile(user), kept);
     }
   }
 
@@ -325,15 +329,18 @@ class TestAppStartup : public QObject {
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_DATA_HOME", desktop.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    const QStringList leftovers{data.filePath("zent.info.Ab12cd"),
-                                data.filePath("config1.xml.Zz9zz9"),
-                                data.filePath("erin/comms.db.Q1w2e3"),
-                                data.filePath("credentials.dat.new"),
-                                Os::urlSchemeEntryPath("callto") + ".X7y8Z9",
-                                Os::mimeAppsListPath() + ".M1m2m3"};
+    const QStringList leftovers{data.filePath("zent.info.zent-tmp-Ab12cd"),
+                                data.filePath("config1.xml.zent-tmp-Zz9zz9"),
+                                data.filePath("erin/comms.db.zent-tmp-Q1w2e3"),
+                                data.filePath("credentials.dat.zent-tmp-a1B2c3"),
+                                Os::urlSchemeEntryPath("callto") + ".zent-tmp-X7y8Z9",
+                                Os::mimeAppsListPath() + ".zent-tmp-M1m2m3"};
     const QStringList kept{data.filePath("erin/comms.db"), data.filePath("erin/comms.db.backup"),
                            data.filePath("config1.xml"), data.filePath("notes.txt.Ab12cd"),
-                           Os::urlSchemeEntryPath("callto")};
+                           Os::urlSchemeEntryPath("callto"),
+                           // Copies of the user's, named as temporaries were once.
+                           data.filePath("erin/comms.db.201226"), data.filePath("zent.info.Backup"),
+                           data.filePath("credentials.dat.new")};
     for (const QString& file : leftovers + kept) QVERIFY2(writeFile(file, "x"), qPrintable(file));
     QVERIFY(Os::mimeAppsListPath().startsWith(config.path()));
     const int removed = Application::removeUnfinishedWrites(data.path());

@@ -32,6 +32,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using RAZ::Actions::Action;
 using RAZ::Utils::Credentials::CredentialsData;
 using RAZ::Utils::Credentials::CredentialsManager;
@@ -441,6 +443,10 @@ class TestRazClient : public QObject {
     QTest::newRow("a folder in its place") << "folder" << int(Problem::CannotOpen);
     QTest::newRow("larger than 4 MiB") << "large" << int(Problem::TooLarge);
     QTest::newRow("does not decipher") << "junk" << int(Problem::DoesNotDecipher);
+    // Neither may hold the start: a pipe at its opening, a device that has
+    // no size and no end at its reading.
+    QTest::newRow("a pipe in its place") << "pipe" << int(Problem::CannotOpen);
+    QTest::newRow("a link to a device") << "device" << int(Problem::CannotOpen);
   }
   void unreadFilesAreKeptAndNeverWrittenOver() {
     QFETCH(QString, kind);
@@ -454,6 +460,9 @@ class TestRazClient : public QObject {
       QFile inner(path + "/inside");
       QVERIFY(inner.open(QIODevice::WriteOnly));
       inner.write(content);
+    } else if (kind == "pipe" || kind == "device") {
+      QVERIFY(kind == "pipe" ? ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0
+                             : QFile::link("/dev/zero", path));
     } else {
       if (kind == "large") content.append(QByteArray(CredentialsManager::kMaxFileSize, 'x'));
       QFile f(path);
@@ -473,6 +482,11 @@ class TestRazClient : public QObject {
     const QString aside = path + ".unreadable";
     QCOMPARE(manager.keptAs(), aside);
     QVERIFY(!manager.savesBlocked());
+    if (kind == "pipe" || kind == "device") {
+      QCOMPARE(manager.loadProblemDetail(), QString("not a file"));
+      QCOMPARE(QFileInfo(aside).isSymLink(), kind == "device");
+      return;
+    }
 
     // Signing in stores the new account in a new file; the unread one is
     // kept whole beside it.

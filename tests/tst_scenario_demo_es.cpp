@@ -2,6 +2,7 @@
 // sign-in (group names, the place it finds) and the time-zone names of the
 // location window speak Spanish; people keep their names.
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QQuickWidget>
 #include <QRadioButton>
@@ -11,6 +12,9 @@
 #include "Scenario.h"
 #include "TestSupport.h"
 #include "dialogs/LocationPublish.h"
+#include "dialogs/MessageWindow.h"
+
+#include <sys/stat.h>
 
 using ZentTest::Scenario;
 using ZentTest::SceneDriver;
@@ -28,7 +32,44 @@ class ScenarioDemoSpanish : public ZentTest::ScenarioTestObject {
   ScenarioDemoSpanish() : ScenarioTestObject(g_environment) {}
 
  private slots:
+  // The user's settings are a pipe when the program starts (left by a tool,
+  // or a mistake).
+  void initTestCase() {
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME") + "/Zent Communications/Zent";
+    QVERIFY(QDir().mkpath(data));
+    QCOMPARE(::mkfifo(QFile::encodeName(data + "/application_setting.ini").constData(), 0600), 0);
+    ScenarioTestObject::initTestCase();
+  }
   void cleanup() { Scenario::tidy(); }
+
+  // Settings that cannot be read (a pipe, a binary) are set aside and said
+  // in the user's language, and signing in goes on as ever.
+  void unreadableSettingsAreSetAsideAndSaidInSpanish() {
+    const auto said = [](const QString& file) {
+      Dialogs::MessageWindow* window = nullptr;
+      const QString problem = ZentTest::waitForWindow<Dialogs::MessageWindow>(
+          &window, [&file](Dialogs::MessageWindow* w) {
+            return w->messageLabel()->text().contains(file + ".unreadable");
+          });
+      if (!problem.isEmpty()) return problem;
+      const QString text = window->windowTitle() + ": " + window->messageLabel()->text();
+      window->close();
+      return text.startsWith("Configuración: No se pudo leer su configuración en ") ? QString()
+                                                                                    : text;
+    };
+    REQUIRE(said("application_setting.ini"));
+    REQUIRE(Scenario::signIn(QStringLiteral("mateo")));
+    REQUIRE(Scenario::signOutByAction());
+    QDirIterator found(qEnvironmentVariable("XDG_DATA_HOME"), {"user_setting.ini"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    QVERIFY(found.hasNext());
+    const QString userSettings = found.next();
+    QVERIFY(ZentTest::writeFile(userSettings, QByteArray("[ui]\nx=1\n\0\x7f\x01ELF", 17)));
+    REQUIRE(Scenario::signIn(QStringLiteral("mateo")));
+    REQUIRE(said("user_setting.ini"));
+    QVERIFY(QFileInfo(userSettings + ".unreadable").isFile());
+    REQUIRE(Scenario::signOutByAction());
+  }
 
   // A new account is asked where it is: the place found and the zones on
   // offer read in Spanish, and so does the header once the place is

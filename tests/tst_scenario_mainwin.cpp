@@ -697,11 +697,11 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
   }
 
   // What the service kept for an account that cannot be read safely (a
-  // store nested far too deep for the stream reading it) is set aside, and
-  // the user is told at the sign-in that it starts afresh.
+  // store nested far too deep for the stream reading it, or holding a time
+  // in a zone this system does not know, which Qt crashes writing back) is
+  // set aside, and the user is told at the sign-in that it starts afresh.
   void keptDataThatCannotBeReadIsSetAsideAndSaid() {
-    REQUIRE(Scenario::signOut());
-    QByteArray deep;
+    QByteArray deep, unknownZone;
     {
       QDataStream out(&deep, QIODevice::WriteOnly);
       out.setVersion(QDataStream::Qt_5_15);
@@ -710,20 +710,31 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
         out << quint32(QMetaType::QVariantMap) << qint8(0) << quint32(1) << QString("a");
       out << quint32(QMetaType::QVariantMap) << qint8(0) << quint32(0);
     }
-    QVERIFY(ZentTest::writeFile(demo().storePath(), deep));
-    // As the next start of the program finds it.
-    demo().reloadStore();
-    REQUIRE(Scenario::signIn(QStringLiteral("hana")));
-    Dialogs::MessageWindow* said = nullptr;
-    REQUIRE(ZentTest::waitForWindow<Dialogs::MessageWindow>(
-        &said, [](Dialogs::MessageWindow* w) { return w->windowTitle().contains("Kept Data"); }));
-    const QString text = said->messageLabel()->text();
-    QVERIFY2(text.contains(QStringLiteral("demo-service.dat.unreadable")) &&
-                 text.contains(QStringLiteral("starts afresh")),
-             qPrintable(text));
-    said->close();
-    // The service starts the account afresh, and keeps it from now on.
-    QVERIFY(ZentTest::readFile(demo().storePath()) != deep);
+    {
+      QDataStream out(&unknownZone, QIODevice::WriteOnly);
+      out.setVersion(QDataStream::Qt_5_15);
+      out << QByteArray("zent-demo-service") << qint32(1) << quint32(1) << QString("accounts")
+          << quint32(QMetaType::QVariantMap) << qint8(0) << quint32(1) << QString("x")
+          << quint32(QMetaType::QDateTime) << qint8(0) << QDate(2026, 1, 2) << QTime(10, 0)
+          << qint8(Qt::TimeZone) << QString("Nowhere/Void");
+    }
+    for (const QByteArray& store : {deep, unknownZone}) {
+      REQUIRE(Scenario::signOut());
+      QVERIFY(ZentTest::writeFile(demo().storePath(), store));
+      // As the next start of the program finds it.
+      demo().reloadStore();
+      REQUIRE(Scenario::signIn(QStringLiteral("hana")));
+      Dialogs::MessageWindow* said = nullptr;
+      REQUIRE(ZentTest::waitForWindow<Dialogs::MessageWindow>(
+          &said, [](Dialogs::MessageWindow* w) { return w->windowTitle().contains("Kept Data"); }));
+      const QString text = said->messageLabel()->text();
+      QVERIFY2(text.contains(QStringLiteral("demo-service.dat.unreadable")) &&
+                   text.contains(QStringLiteral("starts afresh")),
+               qPrintable(text));
+      said->close();
+      // The service starts the account afresh, and keeps it from now on.
+      QVERIFY(ZentTest::readFile(demo().storePath()) != store);
+    }
   }
 
   // Add Group cannot be confirmed while the service is away.

@@ -181,7 +181,7 @@ class TestCrash : public QObject {
     QVERIFY(QDir().mkpath(data));
     const QString fake = fakeService(QStringLiteral("svc-info"), 1);
     {
-      QFile leftover(data + QStringLiteral("/zent.info.Ab12Cd"));
+      QFile leftover(data + QStringLiteral("/zent.info.zent-tmp-Ab12Cd"));
       QVERIFY(leftover.open(QIODevice::WriteOnly));
     }
     {

@@ -82,6 +82,26 @@ void closeToOthers(const QString& file) {
 #endif
 }
 
+// What ends the list of names a saving mark holds (Settings::kSavingMark).
+const char kMarkEnd[] = "\n--\n";
+
+// The names beside `file` of the form Qt gives its temporaries when it
+// replaces the file ("<file>.XXXXXX", six letters or digits).
+QStringList temporaryFormNames(const QString& file) {
+  const QFileInfo info(file);
+  const QString name = info.fileName();
+  QStringList names;
+  const auto entries = info.dir().entryList({name + QStringLiteral(".??????")},
+                                            QDir::Files | QDir::Hidden | QDir::CaseSensitive);
+  for (const QString& entry : entries) {
+    bool plain = true;
+    for (QChar c : entry.mid(name.size() + 1))
+      plain = plain && c.isLetterOrNumber() && c.unicode() < 128;
+    if (plain) names << entry;
+  }
+  return names;
+}
+
 // Keeps the whole of a capped file before it is first written over: the
 // store writes back only what it read. False (recorded) when it cannot be
 // kept, and then nothing is written over it.
@@ -121,8 +141,17 @@ QByteArray readCapped(QIODevice& device) {
   return text;
 }
 
+// A file holding NUL bytes is no settings text, whatever lines it happens
+// to hold (a binary, a damaged disk block): it is never read as settings,
+// nor written over with what could be made of it.
+bool parseSettingsText(const QByteArray& text, QSettings::SettingsMap& map) {
+  if (!text.contains('\0')) return IniText::parse(text, map);
+  map.clear();
+  return false;
+}
+
 bool readSafeIni(QIODevice& device, QSettings::SettingsMap& map) {
-  return IniText::parse(readCapped(device), map);
+  return parseSettingsText(readCapped(device), map);
 }
 
 bool writeSafeIni(QIODevice& device, const QSettings::SettingsMap& map) {
@@ -175,8 +204,27 @@ void Settings::syncPrivate(QSettings& settings) {
   // a new file, and gives it the old file's mode otherwise, before a byte
   // of it is written: both are made the user's alone first.
   const Utils::PrivateCreation closed;
-  if (!settings.fileName().startsWith(QLatin1Char(':'))) closeToOthers(settings.fileName());
+  const QString file = settings.fileName();
+  if (file.isEmpty() || file.startsWith(QLatin1Char(':'))) {
+    settings.sync();
+    return;
+  }
+  closeToOthers(file);
+  // Qt names its temporary "<file>.XXXXXX", as a user may name a copy: the
+  // mark, made before it and gone after, tells removeLeftovers() that a name
+  // of that form it does not list is this write's.
+  const QString markPath = file + QLatin1String(kSavingMark);
+  QFile::remove(markPath);
+  QFile mark(markPath);
+  bool marked = Utils::FileWrites::createExclusive(mark, 0600);
+  if (marked) {
+    marked = mark.write(temporaryFormNames(file).join(QLatin1Char('\n')).toUtf8() + kMarkEnd) > 0 &&
+             mark.flush();
+    mark.close();
+    if (!marked) QFile::remove(markPath);
+  }
   settings.sync();
+  if (marked) QFile::remove(markPath);
 }
 
 bool Settings::event(QEvent* event) {
@@ -336,7 +384,7 @@ QString Settings::readProblem(SettingsType scope) {
   QFile device(file);
   if (!device.open(QIODevice::ReadOnly)) return device.errorString();
   QSettings::SettingsMap map;
-  if (!IniText::parse(readCapped(device), map)) return QStringLiteral("not a settings file");
+  if (!parseSettingsText(readCapped(device), map)) return QStringLiteral("not a settings file");
   if (device.error() != QFileDevice::NoError) return device.errorString();
   return QString();
 }
@@ -346,16 +394,26 @@ int Settings::removeLeftovers(const QString& folder) {
   int removed = 0;
   const QDir dir(folder);
   for (SettingsType scope : {User, Application, Proxy}) {
-    // The temporary names a replacement uses: "<file>.XXXXXX".
+    // Only a write that was under way when the program ended left any: a
+    // name of the temporary's form without the mark, or listed in it, is
+    // the user's.
     const QString name = fileName(scope);
-    const auto entries =
-        dir.entryInfoList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo& info : entries) {
-      const QString tail = info.fileName().mid(name.size() + 1);
-      bool plain = true;
-      for (QChar c : tail) plain = plain && c.isLetterOrNumber() && c.unicode() < 128;
-      if (plain && QFile::remove(info.filePath())) ++removed;
+    const QString file = dir.filePath(name);
+    QFile mark(file + QLatin1String(kSavingMark));
+    if (!QFileInfo(mark.fileName()).isFile()) continue;
+    // A mark cut short lists not all the user's files: nothing is taken then.
+    const QByteArray listed =
+        mark.open(QIODevice::ReadOnly) ? mark.read(1024 * 1024) : QByteArray();
+    mark.close();
+    if (listed.endsWith(kMarkEnd)) {
+      const QStringList before =
+          QString::fromUtf8(listed.left(listed.size() - int(qstrlen(kMarkEnd))))
+              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      const QStringList now = temporaryFormNames(file);
+      for (const QString& entry : now)
+        if (!before.contains(entry) && QFile::remove(dir.filePath(entry))) ++removed;
     }
+    QFile::remove(mark.fileName());
   }
   if (removed > 0)
     TP_LOG("RAZ::Settings::removeLeftovers", TP::Core::Logging::LevelInformation)

@@ -78,8 +78,13 @@ class Settings : public QSettings {
   // be moved.
   static QString keepAside(SettingsType scope);
   // Removes the temporary files of replacements that never finished (the
-  // program ended mid-write) from a settings folder; returns how many.
+  // program ended mid-write) from a settings folder; returns how many. A
+  // file of the temporaries' form that no unfinished write made is the
+  // user's and stays.
   static int removeLeftovers(const QString& folder);
+  // Lies beside a settings file ("<file>.zent-tmp-sync") while it is
+  // written (syncPrivate).
+  static constexpr char kSavingMark[] = ".zent-tmp-sync";
 
   // Points a scope at a folder. An empty folder unsets the scope.
   static void setPath(SettingsType scope, const QString& folder);

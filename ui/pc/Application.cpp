@@ -400,7 +400,7 @@ bool Application::initialize() {
   chooseLanguage();
   // Told once the interface speaks the user's language.
   reportSettingsProblems(m_unreadableSettings);
-  m_unreadableSettings.clear();
+  m_unreadableSettings = UnreadableSettings();
   reportInstallationProblems();
   reportUnreadableCredentials();
   reportConfigurationProblem();
@@ -672,10 +672,8 @@ int Application::removeUnfinishedWrites(const QString& dataDir) {
     const auto accounts = data.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& account : accounts)
       files << data.filePath(account + QStringLiteral("/comms.db"));
-    // The stored accounts are written through a temporary of their own,
-    // which holds the passwords.
-    const QString accountsCopy = data.filePath(QStringLiteral("credentials.dat.new"));
-    if (QFileInfo(accountsCopy).isFile() && QFile::remove(accountsCopy)) ++removed;
+    // The stored accounts' temporary holds the passwords.
+    files << data.filePath(QStringLiteral("credentials.dat"));
   }
   for (const QString& file : qAsConst(files))
     removed += RAZ::Utils::FileWrites::removeLeftovers(file);
@@ -765,24 +763,17 @@ void Application::loadStartupTranslator() {
                  I18N::qtCatalogueFolder(language, folder));
 }
 
-QString Application::setAsideUnreadableSettings(RAZ::Settings::SettingsType scope) {
-  const QString file = QDir::toNativeSeparators(RAZ::Settings::filePath(scope));
-  const QString reason = RAZ::Settings::readProblem(scope);
-  if (reason.isEmpty()) return QString();
-  const QString problem = RAZ::Utils::FileWrites::shownReason(reason);
-  const QString aside = RAZ::Settings::keepAside(scope);
+Application::UnreadableSettings Application::setAsideUnreadableSettings(
+    RAZ::Settings::SettingsType scope) {
+  UnreadableSettings found;
+  found.reason = RAZ::Settings::readProblem(scope);
+  if (found.reason.isEmpty()) return UnreadableSettings();
+  found.file = QDir::toNativeSeparators(RAZ::Settings::filePath(scope));
+  found.aside = RAZ::Settings::keepAside(scope);
   TP_LOG("Application::setAsideUnreadableSettings", TP::Core::Logging::LevelError)
-      << "Settings file " << file << " unreadable (" << reason << "), "
-      << (aside.isEmpty() ? QStringLiteral("left in place") : "kept as " + aside);
-  if (aside.isEmpty())
-    //: %1 is a file, %2 the reason it could not be read
-    return tr("Your settings in %1 could not be read (%2). The defaults are used, and the file is "
-              "left as it is: changes to your settings cannot be saved until it can be read.")
-        .arg(file, problem);
-  //: %1 is a file, %2 the reason it could not be read, %3 where it is kept
-  return tr("Your settings in %1 could not be read (%2). The defaults are used; the file was "
-            "kept as %3.")
-      .arg(file, problem, QDir::toNativeSeparators(aside));
+      << "Settings file " << found.file << " unreadable (" << found.reason << "), "
+      << (found.aside.isEmpty() ? QStringLiteral("left in place") : "kept as " + found.aside);
+  return found;
 }
 
 QString Application::brandingProblemText(Utils::Branding::Problem problem, const QString& file) {
@@ -844,10 +835,21 @@ void Application::reportInstallationProblems() {
   }
 }
 
-void Application::reportSettingsProblems(const QString& unreadable) {
-  if (!unreadable.isEmpty())
-    Dialogs::MessageWindow::showWarning(tr("Settings"), unreadable, false, QDialogButtonBox::Ok,
-                                        nullptr);
+void Application::reportSettingsProblems(const UnreadableSettings& unreadable) {
+  if (!unreadable.isEmpty()) {
+    const QString problem = RAZ::Utils::FileWrites::shownReason(unreadable.reason);
+    const QString text =
+        unreadable.aside.isEmpty()
+            //: %1 is a file, %2 the reason it could not be read
+            ? tr("Your settings in %1 could not be read (%2). The defaults are used, and the file "
+                 "is left as it is: changes to your settings cannot be saved until it can be read.")
+                  .arg(unreadable.file, problem)
+            //: %1 is a file, %2 the reason it could not be read, %3 where it is kept
+            : tr("Your settings in %1 could not be read (%2). The defaults are used; the file was "
+                 "kept as %3.")
+                  .arg(unreadable.file, problem, QDir::toNativeSeparators(unreadable.aside));
+    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, nullptr);
+  }
   const auto cappedFiles = RAZ::Settings::cappedFiles();
   for (const QString& capped : cappedFiles) {
     if (m_reportedCappedFiles.contains(capped)) continue;

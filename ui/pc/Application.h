@@ -318,13 +318,22 @@ class Application : public QtSingleApplication {
   // shown in the language chosen at the last start (else the installer's or
   // the system's) when the program has a catalogue for it.
   void loadStartupTranslator();
+  // A settings file that could not be read, why, and where it is kept
+  // (empty when it stayed in place). Put into words only when told: found
+  // before the interface speaks the user's language.
+  struct UnreadableSettings {
+    QString file;
+    QString reason;
+    QString aside;
+    bool isEmpty() const { return file.isEmpty(); }
+  };
   // A settings file that cannot be read is moved aside before anything is
   // stored in its place; returns what the user is to be told (empty when
   // the file reads well).
-  QString setAsideUnreadableSettings(RAZ::Settings::SettingsType scope);
-  // Tells the user `unreadable` and names the settings files cut at the
+  UnreadableSettings setAsideUnreadableSettings(RAZ::Settings::SettingsType scope);
+  // Tells the user of `unreadable` and names the settings files cut at the
   // read limit (each once).
-  void reportSettingsProblems(const QString& unreadable);
+  void reportSettingsProblems(const UnreadableSettings& unreadable);
   // Tells the user what start-up found of the installation's own files
   // (the branding file, a missing settings file).
   void reportInstallationProblems();
@@ -435,6 +444,6 @@ class Application : public QtSingleApplication {
   QString m_osName;       // the system's name, as the user agent gives it
   QString m_activeTheme;  // the theme the start registered
   QString m_language;
-  QStringList m_reportedCappedFiles;  // settings files cut at the read limit, told once
-  QString m_unreadableSettings;       // what start-up found of the application settings
+  QStringList m_reportedCappedFiles;        // settings files cut at the read limit, told once
+  UnreadableSettings m_unreadableSettings;  // what start-up found of the application settings
 };

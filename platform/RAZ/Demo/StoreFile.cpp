@@ -73,22 +73,6 @@ class Walk {
     return true;
   }
 
-  // A time zone as the stream writes it: its id, and for a fixed offset
-  // the offset's own description.
-  bool timeZone() {
-    quint32 size = 0;
-    if (m_left < 4) return false;
-    size = qFromBigEndian<quint32>(m_at);
-    const QByteArray offsetId =
-        QByteArray::fromRawData("\0O\0f\0f\0s\0e\0t\0F\0r\0o\0m\0U\0t\0c", 26);
-    const bool offset = size == quint32(offsetId.size()) && m_left >= 4 + size &&
-                        QByteArray::fromRawData(m_at + 4, int(size)) == offsetId;
-    if (!string()) return false;
-    if (!offset) return true;
-    qint32 seconds = 0, country = 0;
-    return string() && number(seconds) && string() && string() && number(country) && string();
-  }
-
   // One value with its type and null mark; a container opens.
   bool variant() {
     quint32 type = 0;
@@ -121,17 +105,11 @@ class Walk {
       case QMetaType::QDateTime: {
         qint8 timeSpec = 0;
         if (!skip(12) || !number(timeSpec)) return false;
-        switch (timeSpec) {
-          case Qt::LocalTime:
-          case Qt::UTC:
-            return true;
-          case Qt::OffsetFromUTC:
-            return skip(4);
-          case Qt::TimeZone:
-            return timeZone();
-          default:
-            return false;
-        }
+        // The service keeps its times in local time or UTC. A time in a
+        // named zone could name one this system does not know, and Qt
+        // crashes writing such a time back: the store would crash every
+        // start at its first change.
+        return timeSpec == Qt::LocalTime || timeSpec == Qt::UTC;
       }
       case QMetaType::QString:
         return string();

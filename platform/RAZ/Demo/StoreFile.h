@@ -13,7 +13,8 @@ namespace Demo {
 // deeply enough (a damaged or planted one) would overflow the stack at every
 // sign-in. So the bytes are walked first, without recursion, and read only
 // when every value is of a kind the store holds, every length lies inside
-// the file and nothing is nested deeper than kMaxDepth.
+// the file and nothing is nested deeper than kMaxDepth. Times are read in
+// local time or UTC only, as the service writes them.
 namespace StoreFile {
 
 // Deepest nesting of maps and lists read; the store's own is about six.

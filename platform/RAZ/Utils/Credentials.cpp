@@ -119,17 +119,23 @@ bool CredentialsManager::load() {
   // A dangling link or anything else in the file's place counts as there.
   if (!info.exists() && !info.isSymLink()) return true;
 
+  // A pipe would hold the start for good at its opening, a device (a link
+  // to /dev/zero) has no size and no end: only a file is read.
+  if (!info.isFile()) {
+    keepUnreadFile(LoadProblem::CannotOpen, QStringLiteral("not a file"));
+    return true;
+  }
   std::unique_ptr<QFile> file(newFile(m_path));
   if (!file->open(QIODevice::ReadOnly)) {
     keepUnreadFile(LoadProblem::CannotOpen, file->errorString());
     return true;
   }
-  if (file->size() > kMaxFileSize) {
+  const QByteArray raw = file->read(kMaxFileSize + 1);
+  if (raw.size() > kMaxFileSize) {
     file->close();
     keepUnreadFile(LoadProblem::TooLarge, QString::number(info.size()));
     return true;
   }
-  const QByteArray raw = file->readAll();
   const bool readWell = file->error() == QFileDevice::NoError;
   const QString readError = file->errorString();
   file->close();
@@ -191,14 +197,21 @@ bool CredentialsManager::save() {
     return false;
   }
 
-  const QString temp = m_path + QStringLiteral(".new");
-  QFile::remove(temp);
-  std::unique_ptr<QFile> file(newFile(temp));
+  // Marked as a temporary: the sweep at start takes it if a kill left it,
+  // and never a copy of the user's named like one ("credentials.dat.new").
+  QString temp;
+  std::unique_ptr<QFile> file;
   // Created the user's alone from its first byte: a file made with the
   // umask's mode and restricted afterwards can be opened by anyone in
   // between, and a descriptor opened then reads whatever is written later.
   QString createError;
-  if (!FileWrites::createExclusive(*file, 0600, &createError)) {
+  bool created = false;
+  for (int attempt = 0; attempt < 8 && !created; ++attempt) {
+    temp = FileWrites::temporaryName(m_path);
+    file.reset(newFile(temp));
+    created = FileWrites::createExclusive(*file, 0600, &createError);
+  }
+  if (!created) {
     TP_LOG("RAZ::Utils::Credentials::CredentialsManager::save", TP::Core::Logging::LevelError)
         << "Cannot create " << temp << ": " << createError;
     FileWrites::recordFailure(QDir::toNativeSeparators(m_path), createError);

@@ -106,9 +106,9 @@ class CredentialsManager : public QObject {
   static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 
   // Makes sure the file's folder exists and reads the stored accounts. False
-  // when the folder cannot be created. A file that exists but cannot be opened,
-  // is too large or does not decipher is kept aside as "<name>.unreadable"
-  // (logged) and the manager starts empty; when it cannot be moved aside it
+  // when the folder cannot be created. A file that exists but is no file (a
+  // pipe, a device), cannot be opened, is too large or does not decipher is kept aside as
+  // "<name>.unreadable" (logged) and the manager starts empty; when it cannot be moved aside it
   // stays where it is and is never written over (see savesBlocked).
   bool load();
   QString path() const { return m_path; }

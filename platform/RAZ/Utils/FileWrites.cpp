@@ -77,24 +77,17 @@ QSet<QString>& sweptFiles() {
 
 const int kSuffixLength = 6;
 
-bool isLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
-
 bool isSuffixLetter(QChar c) {
   const ushort u = c.unicode();
   return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
 }
 
-// What a temporary's name ends in: six letters or digits, at least one of
-// them no small letter (writeTemporary makes sure of it), so that a name
-// the user gave, "comms.db.backup", is never taken for one.
+// What follows the mark in a temporary's name: six letters or digits.
 bool isTemporarySuffix(const QString& suffix) {
   if (suffix.size() != kSuffixLength) return false;
-  bool any = false;
-  for (QChar c : suffix) {
+  for (QChar c : suffix)
     if (!isSuffixLetter(c)) return false;
-    any = any || !isLowerLetter(char(c.unicode()));
-  }
-  return any;
+  return true;
 }
 
 // The reasons a failure is recorded with, as the system (in its own
@@ -125,6 +118,15 @@ const char* const kOwnReasons[] = {
 };
 
 }  // namespace
+
+QString temporaryName(const QString& path) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  const int letters = int(sizeof kLetters) - 1;
+  QString name = path + QLatin1String(kTemporaryMark);
+  for (int i = 0; i < kSuffixLength; ++i)
+    name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(letters)]);
+  return name;
+}
 
 QString shownReason(const QString& reason) {
   for (const auto& known : kSystemReasons)
@@ -239,18 +241,9 @@ bool writeTemporary(const QString& path, const QByteArray& data, int mode, QStri
   QFile file;
   bool created = false;
   // Random names as mkstemp makes them: another writer's temporary, or a
-  // name someone laid in wait, is never opened. One character at least is
-  // no small letter: removeLeftovers() tells them so from the user's files.
-  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  const int letters = int(sizeof kLetters) - 1;
+  // name someone laid in wait, is never opened.
   for (int attempt = 0; attempt < 16 && !created; ++attempt) {
-    QString suffix;
-    for (int i = 0; i < kSuffixLength; ++i)
-      suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(letters)]);
-    if (!isTemporarySuffix(suffix))
-      suffix[QRandomGenerator::global()->bounded(kSuffixLength)] =
-          QLatin1Char(kLetters[26 + QRandomGenerator::global()->bounded(letters - 26)]);
-    temp = path + QLatin1Char('.') + suffix;
+    temp = temporaryName(path);
     {
       QMutexLocker lock(&temporariesMutex());
       liveTemporaries().insert(temp);
@@ -305,10 +298,14 @@ int removeLeftovers(const QString& path) {
   int removed = 0;
   QMutexLocker lock(&temporariesMutex());
   sweptFiles().insert(path);
-  const auto entries = folder.entryInfoList({name + QStringLiteral(".??????")},
-                                            QDir::Files | QDir::Hidden | QDir::System);
+  const QString marked = name + QLatin1String(kTemporaryMark);
+  // Exactly this file's: another whose name differs only in case has
+  // temporaries of its own.
+  const auto entries =
+      folder.entryInfoList({marked + QStringLiteral("??????")},
+                           QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
   for (const QFileInfo& entry : entries) {
-    if (!isTemporarySuffix(entry.fileName().mid(name.size() + 1))) continue;
+    if (!isTemporarySuffix(entry.fileName().mid(marked.size()))) continue;
     if (liveTemporaries().contains(entry.filePath()) ||
         liveTemporaries().contains(path + entry.fileName().mid(name.size())))
       continue;

@@ -38,8 +38,19 @@ void recordFailure(const QString& path, const QString& reason);
 // made; nothing is recorded then.
 bool createExclusive(QFile& file, int mode = 0600, QString* error = nullptr);
 
+// What every temporary this program writes beside a file carries in its
+// name, between the file's name and six random letters or digits
+// ("comms.db.zent-tmp-Xy12ab"): a mark no user gives a copy of their own,
+// so that what an ended write left behind is told from the user's files.
+// Names of the old form ("<file>.XXXXXX") are never taken: a user's own
+// "comms.db.201226" or "demo-service.dat.Backup" has that form too.
+constexpr char kTemporaryMark[] = ".zent-tmp-";
+
+// A new random temporary's name for `path` ("<path>.zent-tmp-XXXXXX").
+QString temporaryName(const QString& path);
+
 // Makes `data` the whole content of `path`: written and flushed into a new
-// temporary beside it ("<path>.XXXXXX", created with `mode` from its first
+// temporary beside it (temporaryName(), created with `mode` from its first
 // byte), then renamed over it. False when any step fails; the old file then
 // stays as it was, the temporary is gone and the failure is recorded.
 bool replace(const QString& path, const QByteArray& data, int mode = 0600,
@@ -53,9 +64,8 @@ bool create(const QString& path, const QByteArray& data, int mode = 0600, bool* 
 
 // Removes what a replacement of `path` left behind when the program ended
 // before its rename (a kill, a power cut): the temporaries beside it, each a
-// whole copy of the file. Those this program writes at the moment stay, and
-// so does a file of the same pattern whose name a temporary never has (one
-// of six small letters, such as "<path>.backup"). replace() and create()
+// whole copy of the file, told by their mark. Those this program writes at
+// the moment stay, and so does every name without the mark. replace() and create()
 // call it on their first write of each file in a run; a file read at start
 // without being written calls it when it is read. Returns how many went.
 int removeLeftovers(const QString& path);

@@ -90,17 +90,8 @@ bool CrashReporter::writeInfoFile() {
 
 void CrashReporter::removeInfoLeftovers() const {
   // A write cut short (the program killed in the middle) leaves its
-  // temporary "zent.info.XXXXXX" behind.
-  const QString name = QLatin1String(kInfoFileName);
-  const auto entries =
-      QDir(m_dataFolder)
-          .entryInfoList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
-  for (const QFileInfo& info : entries) {
-    bool plain = true;
-    const QString suffix = info.fileName().mid(name.size() + 1);
-    for (QChar c : suffix) plain = plain && c.isLetterOrNumber() && c.unicode() < 128;
-    if (plain) QFile::remove(info.filePath());
-  }
+  // temporary behind.
+  RAZ::Utils::FileWrites::removeLeftovers(infoFilePath());
 }
 
 bool CrashReporter::installExceptionHandler(const QString& crashServiceExe) {

@@ -20,21 +20,34 @@ namespace {
 // the size any settings file has is not copied whole: the user's copy gets
 // what is read of it, its whole lines up to the read limit (the program says
 // so when it reads the file).
-SeedResult copyInstallationFile(const QString& installationFile, const QString& userFile) {
+// The installation file's text up to the read limit, to its last whole
+// line; false when it cannot be read.
+bool readInstallationText(const QString& installationFile, QByteArray& text, bool& capped) {
   QFile source(installationFile);
-  if (!source.open(QIODevice::ReadOnly)) return SeedResult::CopyFailed;
-  QByteArray text = source.read(RAZ::Settings::kMaxFileBytes + 1);
-  if (source.error() != QFileDevice::NoError) return SeedResult::CopyFailed;
-  const bool capped = text.size() > RAZ::Settings::kMaxFileBytes;
+  if (!source.open(QIODevice::ReadOnly)) return false;
+  text = source.read(RAZ::Settings::kMaxFileBytes + 1);
+  if (source.error() != QFileDevice::NoError) return false;
+  capped = text.size() > RAZ::Settings::kMaxFileBytes;
   if (capped) {
     text.truncate(RAZ::Settings::kMaxFileBytes);
     const int lastLine = text.lastIndexOf('\n');
     text.truncate(lastLine < 0 ? 0 : lastLine + 1);
   }
-  // A damaged installation (a binary in the file's place) must not become
-  // the user's own settings: the user's file is then never made from it.
+  return true;
+}
+
+// A damaged installation (a binary in the file's place) must not become
+// the user's own settings, nor be read as settings.
+bool isSettingsText(const QByteArray& text) {
   QSettings::SettingsMap values;
-  if (text.contains('\0') || !RAZ::IniText::parse(text, values)) return SeedResult::NotSettings;
+  return !text.contains('\0') && RAZ::IniText::parse(text, values);
+}
+
+SeedResult copyInstallationFile(const QString& installationFile, const QString& userFile) {
+  QByteArray text;
+  bool capped = false;
+  if (!readInstallationText(installationFile, text, capped)) return SeedResult::CopyFailed;
+  if (!isSettingsText(text)) return SeedResult::NotSettings;
   bool existed = false;
   if (!RAZ::Utils::FileWrites::create(userFile, text, 0600, &existed))
     return existed ? SeedResult::Unchanged : SeedResult::CopyFailed;
@@ -54,6 +67,12 @@ SeedResult seedUserSettings(const QString& installationFile, const QString& user
     }
     return copyInstallationFile(installationFile, userFile);
   }
+  // Said also when the user's copy is in place: the installation's
+  // defaults are what the program falls back on.
+  QByteArray text;
+  bool capped = false;
+  if (readInstallationText(installationFile, text, capped) && !isSettingsText(text))
+    return SeedResult::NotSettings;
   const QString key = Utils::SettingsKey::SimplifiedSslHandling;
   QSettings user(userFile, RAZ::Settings::safeIniFormat());
   QSettings installation(installationFile, QSettings::IniFormat);

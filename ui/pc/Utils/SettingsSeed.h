@@ -6,7 +6,7 @@ namespace Utils {
 
 // What seedUserSettings did.
 // NotSettings: the installation's file is no settings text (a NUL byte, or
-// a section that does not parse) and was not copied.
+// a section that does not parse) and was not copied nor merged.
 enum class SeedResult { NoInstallationFile, Copied, CopyFailed, Merged, Unchanged, NotSettings };
 
 // Seeds the user's application settings file from the installation's copy:
