@@ -39,6 +39,11 @@ bool CallBasePtr::setCallState(CallState state) {
   emit stateChanged();
   if (opening) emit opened();
   if (state == StateClosed) emit closed();
+  if (state == StateInCall && m_holdOnceConnected) {
+    m_holdOnceConnected = false;
+    CallControllerBase* calls = controller();
+    if (calls && calls->activeCallOtherThan(this)) setCallState(StateHeld);
+  }
   return true;
 }
 
@@ -128,10 +133,13 @@ void CallBasePtr::unmuteMicrophone() {
 }
 
 void CallBasePtr::toggleHold() {
-  if (m_state == StateInCall)
+  if (m_state == StateInCall) {
     setCallState(StateHeld);
-  else if (m_state == StateHeld)
+  } else if (m_state == StateHeld) {
+    m_holdOnceConnected = false;
+    if (CallControllerBase* calls = controller()) calls->holdOthers(this);
     setCallState(StateInCall);
+  }
 }
 
 void CallBasePtr::answer() {
@@ -143,6 +151,7 @@ void CallBasePtr::answer() {
 
 void CallBasePtr::cbCallConfirmed() {
   if (m_state != StateIncoming && m_state != StateRinging) return;
+  m_holdOnceConnected = false;
   if (CallControllerBase* calls = controller()) calls->holdOthers(this);
   setCallState(StateInCall);
 }
