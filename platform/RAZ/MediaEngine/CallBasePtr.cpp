@@ -32,6 +32,8 @@ bool CallBasePtr::setCallState(CallState state) {
   const bool opening = state == StateInCall && !m_connectedAt.isValid();
   if (opening) m_connectedAt = QDateTime::currentDateTime();
   if (state == StateClosed) setVideoState(VideoNone);
+  // Holding stops the pictures both ways; resuming brings them back.
+  updateTestPictures();
   // Receivers of these may drop the last count of the call; a call that
   // nobody counts yet (built by hand) is not counted here either.
   Call keep(ReferenceCount() > 0 ? this : nullptr);
@@ -80,7 +82,9 @@ void CallBasePtr::setVideoWindows(WId remote, WId own) {
 }
 
 void CallBasePtr::updateTestPictures() {
-  const bool running = m_videoState == VideoActive && m_state != StateClosed;
+  // A held call, by either side, sends and shows no picture.
+  const bool held = m_state == StateHeld || m_state == StateHolding || m_state == StateRemoteHeld;
+  const bool running = m_videoState == VideoActive && m_state != StateClosed && !held;
   VideoTestPicture::paintInto(m_remoteWindow, running, VideoTestPicture::Remote);
   VideoTestPicture::paintInto(m_ownWindow, running && m_localVideo, VideoTestPicture::Own);
 }
