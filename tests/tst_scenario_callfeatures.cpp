@@ -1149,6 +1149,35 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY_WITH_TIMEOUT(comms()->commsList().isEmpty(), ZentTest::kWaitMs);
   }
 
+  // Options ▸ "Park Call" picks where the call waits as Transfer does; the
+  // user's call ends, and "Retrieve Parked Call" puts the party through again.
+  void parkedCallIsRetrieved() {
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(callAndWaitForAnswer(kAliceName, kAliceWork, &window));
+    QPointer<QML::CommunicationsWindow> guard(window);
+    QMenu* options = nullptr;
+    REQUIRE(openOptions(window, &options));
+    REQUIRE(ZentTest::triggerMenuEntry(options, {QStringLiteral("Park Call")}));
+    auto* overlay = qobject_cast<QQuickWidget*>(window->overlayObject());
+    QVERIFY(overlay);
+    SceneDriver picker(overlay);
+    REQUIRE(picker.waitVisible(QStringLiteral("pickerSearch")));
+    QTRY_VERIFY_WITH_TIMEOUT(overlay->hasFocus(), ZentTest::kWaitMs);
+    QTest::keyClicks(overlay, QStringLiteral("ines"));
+    QTRY_VERIFY_WITH_TIMEOUT(picker.items(QStringLiteral("pickerRow")).size() == 1,
+                             ZentTest::kWaitMs);
+    QTest::keyClick(overlay, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(comms()->commsList().isEmpty(), ZentTest::kWaitMs);
+
+    REQUIRE(Scenario::chooseFromWindowMenu(
+        {QStringLiteral("Retrieve Parked Call"),
+         QStringLiteral("With %1").arg(QCoreApplication::applicationName())}));
+    REQUIRE(Scenario::waitForCommsWindow(kAliceName, &window));
+    REQUIRE(SceneDriver::of(window).waitText(QStringLiteral("callState"),
+                                             QStringLiteral("Call Active")));
+  }
+
   // A call placed while the first still rings out, or a call answered then,
   // is put to the user first; once both parties answer, the first is held.
   void secondCallWhileTheFirstRingsOutHoldsTheFirst_data() {
