@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 
 #include <RAZ/Client.h>
 #include <RAZ/Contacts/Contacts.h>
@@ -25,6 +26,7 @@
 #include <RAZ/Controllers/CommunicationSession.h>
 #include <RAZ/Demo/CommsScript.h>
 #include <RAZ/Demo/Service.h>
+#include <RAZ/MediaEngine/CallBasePtr.h>
 #include <RAZ/Presence/PresenceState.h>
 #include <RAZ/Sessions/SessionManagerBase.h>
 #include <RAZ/Xsi/CallSettingsStore.h>
@@ -1145,6 +1147,77 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     QTRY_COMPARE_WITH_TIMEOUT(handedOn.count(), 1, ZentTest::kWaitMs);
     REQUIRE(Scenario::mainScene().waitHidden(QStringLiteral("activeCommRow")));
     QTRY_VERIFY_WITH_TIMEOUT(comms()->commsList().isEmpty(), ZentTest::kWaitMs);
+  }
+
+  // Options ▸ "Park Call" picks where the call waits as Transfer does; the
+  // user's call ends, and "Retrieve Parked Call" puts the party through again.
+  void parkedCallIsRetrieved() {
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(callAndWaitForAnswer(kAliceName, kAliceWork, &window));
+    QPointer<QML::CommunicationsWindow> guard(window);
+    QMenu* options = nullptr;
+    REQUIRE(openOptions(window, &options));
+    REQUIRE(ZentTest::triggerMenuEntry(options, {QStringLiteral("Park Call")}));
+    auto* overlay = qobject_cast<QQuickWidget*>(window->overlayObject());
+    QVERIFY(overlay);
+    SceneDriver picker(overlay);
+    REQUIRE(picker.waitVisible(QStringLiteral("pickerSearch")));
+    QTRY_VERIFY_WITH_TIMEOUT(overlay->hasFocus(), ZentTest::kWaitMs);
+    QTest::keyClicks(overlay, QStringLiteral("ines"));
+    QTRY_VERIFY_WITH_TIMEOUT(picker.items(QStringLiteral("pickerRow")).size() == 1,
+                             ZentTest::kWaitMs);
+    QTest::keyClick(overlay, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(comms()->commsList().isEmpty(), ZentTest::kWaitMs);
+
+    REQUIRE(Scenario::chooseFromWindowMenu(
+        {QStringLiteral("Retrieve Parked Call"),
+         QStringLiteral("With %1").arg(QCoreApplication::applicationName())}));
+    REQUIRE(Scenario::waitForCommsWindow(kAliceName, &window));
+    REQUIRE(SceneDriver::of(window).waitText(QStringLiteral("callState"),
+                                             QStringLiteral("Call Active")));
+  }
+
+  // A call placed while the first still rings out, or a call answered then,
+  // is put to the user first; once both parties answer, the first is held.
+  void secondCallWhileTheFirstRingsOutHoldsTheFirst_data() {
+    QTest::addColumn<bool>("incoming");
+    QTest::newRow("placed") << false;
+    QTest::newRow("answered") << true;
+  }
+  void secondCallWhileTheFirstRingsOutHoldsTheFirst() {
+    QFETCH(bool, incoming);
+    QMenu* menu = nullptr;
+    REQUIRE(searchContactMenu(kAliceName, &menu));
+    QCOMPARE(Scenario::control("hold-called-parties"), QString("ok"));
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Call"), kAliceWork}));
+    QML::CommunicationsWindow* alice = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(kAliceName, &alice));
+    REQUIRE(
+        SceneDriver::of(alice).waitText(QStringLiteral("callState"), QStringLiteral("Calling")));
+    auto asked = std::make_shared<QString>();
+    ZentTest::answerNextMessage(QDialogButtonBox::Yes, [asked](Dialogs::MessageWindow* question) {
+      *asked = question->windowTitle();
+    });
+    if (incoming) {
+      QCOMPARE(Scenario::control("incoming-call " + QByteArray::number(kFelix)), QString("ok"));
+      QML::CommunicationNotification* popup = nullptr;
+      REQUIRE(Scenario::waitForCallPopup(&popup));
+      REQUIRE(SceneDriver(popup).click(QStringLiteral("audioButton")));
+    } else {
+      REQUIRE(searchContactMenu(kFelixName, &menu));
+      REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Call"), kFelixWork}));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(*asked, QString("Confirm Call"), ZentTest::kWaitMs);
+    QML::CommunicationsWindow* felix = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(kFelixName, &felix));
+    QCOMPARE(Scenario::control("release-called-parties"), QString("ok"));
+    REQUIRE(SceneDriver::of(felix).waitText(QStringLiteral("callState"),
+                                            QStringLiteral("Call Active")));
+    REQUIRE(
+        SceneDriver::of(alice).waitText(QStringLiteral("callState"), QStringLiteral("On Hold")));
+    QCOMPARE(int(felix->getSession()->getCall()->getCallState()),
+             int(RAZ::MediaEngine::CallBasePtr::StateInCall));
   }
 };
 

@@ -404,6 +404,24 @@ class ScenarioCallsTest : public ZentTest::ScenarioTestObject {
     SceneDriver footer = footerOf(window);
     REQUIRE(footer.waitText(QStringLiteral("videoButton"), QStringLiteral("Stop Video")));
     REQUIRE(controlsReachable(window));
+
+    // Held, the call neither shows nor sends a picture until Resume.
+    CallBasePtr* call = session->getCall();
+    REQUIRE(videoGoesOn(window));
+    QMenu* options = nullptr;
+    REQUIRE(footer.click(QStringLiteral("optionsMenuButton")));
+    REQUIRE(ZentTest::waitForMenu(&options));
+    REQUIRE(ZentTest::triggerMenuEntry(options, {QStringLiteral("Hold Call")}));
+    QTRY_COMPARE_WITH_TIMEOUT(int(call->getCallState()), int(CallBasePtr::StateHeld),
+                              ZentTest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !VideoTestPicture::find(call->remoteVideoWindow(), VideoTestPicture::Remote) &&
+            !VideoTestPicture::find(call->ownVideoWindow(), VideoTestPicture::Own),
+        ZentTest::kWaitMs);
+    REQUIRE(footer.click(QStringLiteral("optionsMenuButton")));
+    REQUIRE(ZentTest::waitForMenu(&options));
+    REQUIRE(ZentTest::triggerMenuEntry(options, {QStringLiteral("Unhold Call")}));
+    REQUIRE(videoGoesOn(window));
     REQUIRE(endCallWith(window, footer));
   }
 

@@ -3477,6 +3477,10 @@ Are you sure you want to continue?</translation>
         <source>Add %1</source>
         <translation>Add %1</translation>
     </message>
+    <message>
+        <source>Park on %1</source>
+        <translation>Park on %1</translation>
+    </message>
 </context>
 <context>
     <name>QML::CommunicationsWindow</name>

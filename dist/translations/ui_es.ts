@@ -3418,6 +3418,10 @@ Are you sure you want to continue?</source>
         <source>Add %1</source>
         <translation>Agregar %1</translation>
     </message>
+    <message>
+        <source>Park on %1</source>
+        <translation>Aparcar en %1</translation>
+    </message>
 </context>
 <context>
     <name>QML::CommunicationsWindow</name>

@@ -23,6 +23,7 @@
 #include "RAZ/Models/Timeline.h"
 #include "RAZ/Services/Xmpp/XmppJidValidator.h"
 #include "RAZ/Sessions/SessionManagerBase.h"
+#include "RAZ/Utils/Parsers.h"
 #include "RAZ/Webcollab/WebcollabBase.h"
 #include "RAZ/Xsi/XsiCredentialsControl.h"
 
@@ -109,7 +110,8 @@ CommunicationSession* CommsSessionController::startSession(int contactId, const 
         session->deleteLater();
         return nullptr;
       }
-      if (m_partiesAnswer && m_partySide) m_partySide->callPlaced(session, contactId);
+      if (m_partiesAnswer && m_partySide && !m_serviceAnswers)
+        m_partySide->callPlaced(session, contactId);
     }
   } else if (kind == CommunicationSession::KindChat ||
              kind == CommunicationSession::KindGroupChat ||
@@ -674,15 +676,27 @@ void CommsSessionController::callFeatureCode(int actionId) {
   }
   const QString code = actionId == RAZ::Actions::Action::PullCall ? park->getCallPullCode()
                                                                   : park->getRetrieveCallParkCode();
-  // The service's feature code is dialled like a number; the session's
-  // party is the code itself, which the lists name by what it does.
-  RAZ::Contacts::IContact* party = m_contacts->createTemporaryContact(
-      {{QString::number(RAZ::Contacts::Properties::KeyWork), code},
-       {QString::number(RAZ::Contacts::Properties::KeyDisplayName), code}});
-  CommunicationSession* session =
-      startSession(party->getId(), code, code, CommunicationSession::KindCall, false);
+  CommunicationSession* session = nullptr;
+  const bool retrieving = actionId != RAZ::Actions::Action::PullCall && !m_parked.isEmpty();
+  m_serviceAnswers = true;
+  if (retrieving) {
+    // The parked party is put through again: the call is with them.
+    const ParkedCall parked = m_parked.takeLast();
+    session = startSession(parked.contactId, parked.name, parked.uri,
+                           CommunicationSession::KindCall, false);
+    // Kept by the service when the user did not take it after all.
+    if (!session) m_parked.append(parked);
+  } else {
+    // The service's feature code is dialled like a number; the session's
+    // party is the code itself, which the lists name by what it does.
+    RAZ::Contacts::IContact* party = m_contacts->createTemporaryContact(
+        {{QString::number(RAZ::Contacts::Properties::KeyWork), code},
+         {QString::number(RAZ::Contacts::Properties::KeyDisplayName), code}});
+    session = startSession(party->getId(), code, code, CommunicationSession::KindCall, false);
+    if (session) session->setContact(party);
+  }
+  m_serviceAnswers = false;
   if (!session) return;
-  session->setContact(party);
   if (actionId == RAZ::Actions::Action::RetrieveParkedCallOnPhone && session->getCall())
     session->getCall()->setCallKind(RAZ::MediaEngine::CallBasePtr::KindClickToDial);
   // The service itself answers: the parked or pulled call is put through.
@@ -692,6 +706,24 @@ void CommsSessionController::callFeatureCode(int actionId) {
         guard->getCall()->getCallState() == RAZ::MediaEngine::CallBasePtr::StateDialing)
       guard->getCall()->setCallState(RAZ::MediaEngine::CallBasePtr::StateInCall);
   });
+}
+
+bool CommsSessionController::parkCall(CommunicationSession* session, const QString& address) {
+  const QString at = address.trimmed();
+  if (!session || !m_sessions.contains(session) || !callInProgress(session) || session->isGroup() ||
+      (!RAZ::Utils::PhoneNumberParser::isValidPhoneNumber(at) &&
+       !RAZ::Utils::SipUriParser().isValid(at))) {
+    TP_LOG("RAZ::Controllers::CommsSessionController::parkCall", TP::Core::Logging::LevelWarning)
+        << "No call to park, or nowhere to park it";
+    return false;
+  }
+  m_parked.append({session->contactId(), PartyName::of(session), session->uri(), at});
+  TP_LOG("RAZ::Controllers::CommsSessionController::parkCall", TP::Core::Logging::LevelInformation)
+      << "Call parked";
+  // The party waits at the service now: the user's call ends (a chat
+  // beside it goes on).
+  session->getCall()->close(0);
+  return true;
 }
 
 void CommsSessionController::actionTriggered(RAZ::Actions::ActionData& data,

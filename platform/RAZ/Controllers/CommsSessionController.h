@@ -118,6 +118,12 @@ class CommsSessionController : public QObject {
   void roomEntered(RAZ::Controllers::CommunicationSession* session);
   // The chat service's rooms: a link to one of them joins it there.
   void setChatRooms(RAZ::Controllers::XmppChatController* rooms);
+  // Parks the session's call on `address` (a number or an address): the
+  // service keeps the party waiting there and the user's call ends; the
+  // retrieve code puts the party through again, the last parked first.
+  // False without a one-to-one call in progress, or for an address that is
+  // neither (nothing is parked then).
+  bool parkCall(RAZ::Controllers::CommunicationSession* session, const QString& address);
 
  public slots:
   void createCall(const QList<RAZ::Contacts::ContactPtr>& contacts,
@@ -211,6 +217,17 @@ class CommsSessionController : public QObject {
   QList<RAZ::Controllers::CommunicationSession*> m_sessions;
   RAZ::Actions::Enabler* m_callPark = nullptr;
   bool m_partiesAnswer = true;
+  // A call the service keeps parked: whom it is with, and where it waits.
+  struct ParkedCall {
+    int contactId;
+    QString name;
+    QString uri;
+    QString at;
+  };
+  QList<ParkedCall> m_parked;
+  // The call being placed is one the service itself answers (a feature
+  // code, a parked call): no party side plays its party.
+  bool m_serviceAnswers = false;
   PartyLookup m_partyLookup;
   RAZ::Controllers::PartySide* m_partySide = nullptr;
 };

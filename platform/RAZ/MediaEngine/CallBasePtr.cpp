@@ -32,6 +32,8 @@ bool CallBasePtr::setCallState(CallState state) {
   const bool opening = state == StateInCall && !m_connectedAt.isValid();
   if (opening) m_connectedAt = QDateTime::currentDateTime();
   if (state == StateClosed) setVideoState(VideoNone);
+  // Holding stops the pictures both ways; resuming brings them back.
+  updateTestPictures();
   // Receivers of these may drop the last count of the call; a call that
   // nobody counts yet (built by hand) is not counted here either.
   Call keep(ReferenceCount() > 0 ? this : nullptr);
@@ -39,6 +41,11 @@ bool CallBasePtr::setCallState(CallState state) {
   emit stateChanged();
   if (opening) emit opened();
   if (state == StateClosed) emit closed();
+  if (state == StateInCall && m_holdOnceConnected) {
+    m_holdOnceConnected = false;
+    CallControllerBase* calls = controller();
+    if (calls && calls->activeCallOtherThan(this)) setCallState(StateHeld);
+  }
   return true;
 }
 
@@ -75,7 +82,9 @@ void CallBasePtr::setVideoWindows(WId remote, WId own) {
 }
 
 void CallBasePtr::updateTestPictures() {
-  const bool running = m_videoState == VideoActive && m_state != StateClosed;
+  // A held call, by either side, sends and shows no picture.
+  const bool held = m_state == StateHeld || m_state == StateHolding || m_state == StateRemoteHeld;
+  const bool running = m_videoState == VideoActive && m_state != StateClosed && !held;
   VideoTestPicture::paintInto(m_remoteWindow, running, VideoTestPicture::Remote);
   VideoTestPicture::paintInto(m_ownWindow, running && m_localVideo, VideoTestPicture::Own);
 }
@@ -128,10 +137,13 @@ void CallBasePtr::unmuteMicrophone() {
 }
 
 void CallBasePtr::toggleHold() {
-  if (m_state == StateInCall)
+  if (m_state == StateInCall) {
     setCallState(StateHeld);
-  else if (m_state == StateHeld)
+  } else if (m_state == StateHeld) {
+    m_holdOnceConnected = false;
+    if (CallControllerBase* calls = controller()) calls->holdOthers(this);
     setCallState(StateInCall);
+  }
 }
 
 void CallBasePtr::answer() {
@@ -143,6 +155,7 @@ void CallBasePtr::answer() {
 
 void CallBasePtr::cbCallConfirmed() {
   if (m_state != StateIncoming && m_state != StateRinging) return;
+  m_holdOnceConnected = false;
   if (CallControllerBase* calls = controller()) calls->holdOthers(this);
   setCallState(StateInCall);
 }

@@ -151,6 +151,11 @@ class CallBasePtr : public QObject, public TP::Core::RefCountable {
   void setRemoteVideoWindow(WId remote);
   void setOwnVideoWindow(WId own);
 
+  // The call is held as soon as it connects (or the party resumes it),
+  // unless no other call runs by then: another call became the active one
+  // while this one was still being placed.
+  void holdOnceConnected() { m_holdOnceConnected = true; }
+
   // The controller that holds the call and decides about answering while
   // another call runs; null for a call of its own (tests).
   void setController(RAZ::MediaEngine::CallControllerBase* controller);
@@ -159,6 +164,8 @@ class CallBasePtr : public QObject, public TP::Core::RefCountable {
  public slots:
   void muteMicrophone();
   void unmuteMicrophone();
+  // Holds the call, or resumes a held one: any other running call is held
+  // then, so that only one call is ever active.
   void toggleHold();
   // Answers a ringing call. While another call runs the controller asks
   // first (confirmIncomingCall); the call then waits for cbCallConfirmed().
@@ -213,6 +220,7 @@ class CallBasePtr : public QObject, public TP::Core::RefCountable {
   QString m_remoteDisplayName;
   QPointer<QObject> m_controller;
   int m_closeReason = CloseNormal;
+  bool m_holdOnceConnected = false;
   QString m_sentTones;
 };
 

@@ -6,8 +6,12 @@ namespace RAZ {
 namespace MediaEngine {
 
 namespace {
+// A call the user is on or is placing: a call still being dialled or
+// ringing out becomes the one the user talks on the moment it is answered.
 bool runs(const CallBasePtr* call) {
   const CallBasePtr::CallState s = call->getCallState();
+  if (!call->isIncoming() && (s == CallBasePtr::StateDialing || s == CallBasePtr::StateRinging))
+    return true;
   return s == CallBasePtr::StateInCall || s == CallBasePtr::StateEarlyMedia ||
          s == CallBasePtr::StateRemoteHeld || s == CallBasePtr::StateAttention;
 }
@@ -71,9 +75,15 @@ bool CallControllerBase::askBeforeAnswering(CallBasePtr* call) {
 void CallControllerBase::holdOthers(const CallBasePtr* except) {
   // Copied: holding may end a call, which leaves the list.
   const QList<Call> calls = m_calls;
-  for (const Call& call : calls)
-    if (call && call.Raw() != except && call->getCallState() == CallBasePtr::StateInCall)
+  for (const Call& call : calls) {
+    if (!call || call.Raw() == except) continue;
+    if (call->getCallState() == CallBasePtr::StateInCall)
       call->toggleHold();
+    else if (runs(call.Raw()))
+      // Not connected yet, or held by the party: there is nothing to hold
+      // until the call connects, so it is held then.
+      call->holdOnceConnected();
+  }
 }
 
 }  // namespace MediaEngine

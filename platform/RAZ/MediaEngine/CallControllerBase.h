@@ -47,7 +47,8 @@ class CallControllerBase : public QObject {
   bool addCall(RAZ::MediaEngine::CallBasePtr* call);
   // Lets a call go (it stays alive while others count it).
   void removeCall(RAZ::MediaEngine::CallBasePtr* call);
-  // The call that runs (connected, not held) other than `except`, or null.
+  // The call that runs (connected and not held by the user, or being
+  // placed) other than `except`, or null.
   RAZ::MediaEngine::CallBasePtr* activeCallOtherThan(
       const RAZ::MediaEngine::CallBasePtr* except) const;
 
@@ -57,7 +58,8 @@ class CallControllerBase : public QObject {
   // Before answering `call`: true when another call runs and the question
   // was put instead (the call waits for cbCallConfirmed or close).
   bool askBeforeAnswering(RAZ::MediaEngine::CallBasePtr* call);
-  // Holds every running call other than `except`.
+  // Holds every running call other than `except`; one not connected yet is
+  // held as it connects.
   void holdOthers(const RAZ::MediaEngine::CallBasePtr* except);
   // The camera could not be started for a call.
   void reportVideoStartFailure() { emit failedToStartVideo(); }

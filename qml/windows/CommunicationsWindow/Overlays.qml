@@ -2,15 +2,16 @@ import QtQuick 2.15
 import Vantre 1.0 as Vantre
 import "qrc:/controls"
 
-// The panel over the window's top edge. For a transfer or new parties it is
-// a picker: a search field over the contact list, and the typed text itself
+// The panel over the window's top edge. For a transfer, a park or new
+// parties it is a picker: a search field over the contact list, and the typed text itself
 // when it reads as a number or an address. Up and Down move through the
-// list, Enter or a click picks, Esc closes. For a park it says what to do.
+// list, Enter or a click picks, Esc closes.
 // A transfer is made in the ways the service allows: "Talk First" calls the
 // party while this call is held (the user puts the two through from that
 // call), "Transfer" hands the call on at once. Enter and a click on a row
 // hand it on at once where the service allows that, else talk first; with
-// no kind configured they hand it on, as they always have.
+// no kind configured they hand it on, as they always have. A park picks the
+// same way: the call waits for the user on the party or number picked.
 Rectangle {
     id: overlay
     color: ZPalette.hover
@@ -19,8 +20,8 @@ Rectangle {
     readonly property var panel: rootWindow.overlay
     readonly property bool transfer: panel !== null && panel.callTransferVisible
     readonly property bool adding: panel !== null && panel.addParticipantsVisible
-    readonly property bool picking: transfer || adding
-    readonly property bool parking: panel !== null && panel.callParkVisible && !picking
+    readonly property bool parking: panel !== null && panel.callParkVisible && !transfer && !adding
+    readonly property bool picking: transfer || adding || parking
     readonly property string typed: search.text.trim()
     // A number, a SIP or telephone address, or a user@domain address.
     readonly property bool typedIsAddress: /^(sip:|tel:)?[+0-9*#][0-9 ()*#.-]*$/i.test(typed)
@@ -53,6 +54,8 @@ Rectangle {
             rootWindow.transferToClicked(uri, contactId);
         else if (overlay.adding)
             rootWindow.addParticipantClicked(uri, contactId);
+        else if (overlay.parking)
+            rootWindow.parkCallClicked(uri, contactId);
         overlay.close();
     }
     function pickCurrent() {
@@ -170,7 +173,8 @@ Rectangle {
                 anchors.right: typedKinds.left
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
-                text: (overlay.transfer ? qsTr("Transfer to %1") : qsTr("Add %1")).arg(overlay.typed)
+                text: (overlay.transfer ? qsTr("Transfer to %1")
+                       : overlay.parking ? qsTr("Park on %1") : qsTr("Add %1")).arg(overlay.typed)
                       + overlay.lc
             }
             MouseArea {

@@ -251,6 +251,9 @@ class CommunicationsWindow : public QML::Window {
   // The transfer list's pick: the call goes to the contact (its address or
   // first number) or to the typed address.
   Q_INVOKABLE void transferToClicked(QString uri, int contactId);
+  // The park list's pick: the call is parked on the contact (its address
+  // or first number) or on the typed number, and the user's call ends.
+  Q_INVOKABLE void parkCallClicked(QString uri, int contactId);
   // Holds this call and calls the party: the user talks to them first and
   // puts the two through from that call (completeTransferClicked there).
   Q_INVOKABLE void talkFirstToClicked(QString uri, int contactId);

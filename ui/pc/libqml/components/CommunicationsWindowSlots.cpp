@@ -406,6 +406,14 @@ void CommunicationsWindow::transferToClicked(QString uri, int contactId) {
   m_session->transferCall(address);
 }
 
+void CommunicationsWindow::parkCallClicked(QString uri, int contactId) {
+  RAZ::Controllers::CommsSessionController* comms =
+      m_sessionManager ? m_sessionManager->commsSessionController() : nullptr;
+  if (!m_session || !comms) return;
+  const QString address = transferAddress(uri, contactId);
+  if (!address.isEmpty()) comms->parkCall(m_session.data(), address);
+}
+
 void CommunicationsWindow::talkFirstToClicked(QString uri, int contactId) {
   RAZ::Controllers::CommsSessionController* comms =
       m_sessionManager ? m_sessionManager->commsSessionController() : nullptr;
