@@ -362,6 +362,9 @@ class Application : public QtSingleApplication {
   void followCallSettingsAvailability();
   void connectAddIns(RAZ::Sessions::SessionManagerBase& session);
   void connectPresence(RAZ::Sessions::SessionManagerBase& session);
+  // Gives the tray the open session's presence menu (the tray may be made
+  // after the session opened).
+  void giveTrayPresenceMenu();
   void initializeCommsWindowManager();
   void carryOutPendingLink();
   void carryOutPendingCall();

@@ -498,13 +498,7 @@ void Application::connectAddIns(RAZ::Sessions::SessionManagerBase& session) {
 void Application::connectPresence(RAZ::Sessions::SessionManagerBase& session) {
   Utils::PresenceHelper* helper = m_session->factory->presenceHelper();
   if (!helper) return;
-  if (m_tray) {
-    m_tray->setPresenceMenu(helper->getMenu());
-    // The menu is the hub's: the tray lets go of it before the hub goes.
-    m_session->atEnd([this] {
-      if (m_tray) m_tray->setPresenceMenu(nullptr);
-    });
-  }
+  giveTrayPresenceMenu();
   RAZ::Utils::Location::Publisher* publisher = session.locationPublisher();
   if (!publisher) return;
   const auto locationSources = session.locationSources();
@@ -521,6 +515,17 @@ void Application::connectPresence(RAZ::Sessions::SessionManagerBase& session) {
     connect(m_apiController, SIGNAL(setPresence(int)), own, SLOT(publishInternalPresence(int)));
     connect(m_apiController, SIGNAL(setFreeText(QString)), own, SLOT(setStatusText(QString)));
   }
+}
+
+void Application::giveTrayPresenceMenu() {
+  Utils::PresenceHelper* helper =
+      m_session && m_session->factory ? m_session->factory->presenceHelper() : nullptr;
+  if (!m_tray || !helper) return;
+  m_tray->setPresenceMenu(helper->getMenu());
+  // The menu is the hub's: the tray lets go of it before the hub goes.
+  m_session->atEnd([this] {
+    if (m_tray) m_tray->setPresenceMenu(nullptr);
+  });
 }
 
 void Application::initializeCommsWindowManager() {
