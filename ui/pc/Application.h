@@ -344,9 +344,11 @@ class Application : public QtSingleApplication {
   void reportHistoryProblem();
   // Tells the user when what the service keeps for the account could not be
   // read (it starts afresh), and once a session when the history or what
-  // the service keeps cannot be saved.
+  // the service keeps cannot be saved, and when older history was moved
+  // aside to make room.
   void connectKeptData(RAZ::Sessions::SessionManagerBase& session);
   void reportHistoryNotSaved(const QString& failure);
+  void reportHistoryMovedAside(int count, const QString& olderFile);
   void createCommsWindowManager(RAZ::Sessions::SessionManagerBase& session);
   void createContactOnlinePlayer(RAZ::Sessions::SessionManagerBase& session);
   void createActionHub(RAZ::Sessions::SessionManagerBase& session);
@@ -424,6 +426,8 @@ class Application : public QtSingleApplication {
   bool m_installSettingsNotText = false;
   // The user was told in this session that the history cannot be saved.
   bool m_historyNotSavedSaid = false;
+  // The user was told in this session that older history was moved aside.
+  bool m_historyMovedSaid = false;
   // What start-up found of the branding file, told with the settings' problems.
   Utils::Branding::Problem m_brandingProblem = Utils::Branding::Problem::None;
   TP::Core::Refcounting::SmartPtr<RAZ::Models::SmileysPtr> m_smileys;
