@@ -674,12 +674,13 @@ class ScenarioRoomsTest : public ZentTest::ScenarioTestObject {
     QVERIFY(headShows);
   }
 
-  // With logging on, a link to the user's own room that carries the
+  // With logging on (every level), a link to the user's own room that carries the
   // conference's ID and security PIN is logged with them masked, and so is
   // the conference call made from it.
   void aRoomLinksPinNeverReachesTheLog() {
     RAZ::Settings(RAZ::Settings::Application).setValue(Utils::SettingsKey::LoggingEnabled, true);
     Scenario::app()->enableBasicLogging(true);
+    Scenario::app()->enableAdvancedLogging(true);  // every level
     const QString ownRoom = Scenario::app()
                                 ->sessionManager()
                                 ->contactsManager()
@@ -696,6 +697,7 @@ class ScenarioRoomsTest : public ZentTest::ScenarioTestObject {
                                              RAZ::MediaEngine::CallBasePtr::StateInCall,
         ZentTest::kWaitMs);
     const QByteArray log = ZentTest::readFile(TP::Core::Logging::logFileName());
+    Scenario::app()->enableAdvancedLogging(false);
     Scenario::app()->enableBasicLogging(false);
     RAZ::Settings(RAZ::Settings::Application).setValue(Utils::SettingsKey::LoggingEnabled, false);
     ZentTest::installStrictMessageHandler();
