@@ -618,6 +618,57 @@ class TestRazSession : public QObject {
     QCOMPARE(log.records().size(), kept);
     QCOMPARE(log.records().first().name, QString("n26"));
     QCOMPARE(log.records().last().name, QString("newest"));
+    // None went: the 25 the file held beyond, then the one "newest" pushed
+    // out, each move a line of its own beside the database.
+    const QList<QByteArray> moves = ZentTest::readFile(path + ".older").split('\n');
+    QCOMPARE(moves.size(), 3);
+    const QJsonArray first =
+        QJsonDocument::fromJson(moves.at(0)).object().value("records").toArray();
+    QCOMPARE(first.size(), 25);
+    QCOMPARE(first.at(24).toObject().value("name").toString(), QString("n24"));
+    QVERIFY(moves.at(1).contains("\"n25\""));
+  }
+
+  // Years of history out of time order (the newest first): the newest by
+  // time stay, the others are moved aside as the file held them, and the
+  // move is told once.
+  void yearsOfHistoryOutOfOrderAreMovedAside() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("comms.db");
+    const int kept = RAZ::Models::CallLog::kKeptRecords;
+    const QDateTime newest = QDateTime::currentDateTimeUtc();
+    QByteArray text = "{\"version\":1,\"histories\":{\"sip:dora@demo.zent\":[";
+    for (int i = 0; i < 3 * kept; ++i)
+      text += (i ? ",{\"name\":\"n" : "{\"name\":\"n") + QByteArray::number(i) + "\",\"start\":\"" +
+              newest.addSecs(-60 * i).toString(Qt::ISODateWithMs).toLatin1() + "\"}";
+    QVERIFY(ZentTest::writeFile(path, text + "]}}"));
+    {
+      RAZ::Databases::Comms db;
+      RAZ::Models::CallLog log;
+      QSignalSpy moved(&db, SIGNAL(historyMovedAside(int, QString)));
+      QVERIFY(db.Initialize(path, new RAZ::Adapters::FactoryPtr("sip:dora@demo.zent"), nullptr));
+      db.keepHistory(&log);
+      QCOMPARE(log.records().first().name, QString("n0"));
+      QCOMPARE(log.records().last().name, QString("n%1").arg(kept - 1));
+      QTRY_VERIFY(!db.hasPendingChanges());
+      QCOMPARE(moved.count(), 1);
+      QCOMPARE(moved.first().at(0).toInt(), 2 * kept);
+      QCOMPARE(moved.first().at(1).toString(), path + ".older");
+    }
+    const QJsonArray stored = QJsonDocument::fromJson(ZentTest::readFile(path))
+                                  .object()
+                                  .value("histories")
+                                  .toObject()
+                                  .value("sip:dora@demo.zent")
+                                  .toArray();
+    QCOMPARE(stored.size(), kept);
+    QCOMPARE(stored.first().toObject().value("name").toString(), QString("n0"));
+    const QJsonArray older = QJsonDocument::fromJson(ZentTest::readFile(path + ".older"))
+                                 .object()
+                                 .value("records")
+                                 .toArray();
+    QCOMPARE(older.size(), 2 * kept);
+    QCOMPARE(older.first().toObject().value("name").toString(), QString("n%1").arg(kept));
   }
 
   void countedPlatformObjects() {

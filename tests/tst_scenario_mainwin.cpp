@@ -645,6 +645,45 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY(mainWindow()->timeline()->rowCount() > 0);
   }
 
+  // A history longer than kept and out of time order (its newest entries
+  // written first) keeps its newest by time; the oldest are kept aside in a
+  // file of the user's alone, and the user is told how many and where.
+  void aLongHistoryKeepsItsNewestAndSetsTheRestAside() {
+    REQUIRE(Scenario::signOut());
+    const QString folder =
+        AppPaths::accountFolderPath(RAZ::Utils::Path::writableDataPath(), QStringLiteral("hugo"));
+    QVERIFY(QDir().mkpath(folder));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QByteArray text = "{\"version\":1,\"histories\":{\"sip:hugo@demo.zent\":[";
+    for (int i = 0; i < RAZ::Models::CallLog::kKeptRecords + 5; ++i) {
+      // Five from today first, then years of older ones.
+      const QDateTime start = i < 5 ? now.addSecs(-60 * i) : now.addDays(-900).addSecs(60 * i);
+      text += (i ? ",{" : "{") + QByteArray("\"address\":\"+4930555") + QByteArray::number(i) +
+              "\",\"name\":\"Caller " + QByteArray::number(i) + "\",\"start\":\"" +
+              start.toString(Qt::ISODateWithMs).toLatin1() + "\"}";
+    }
+    QVERIFY(ZentTest::writeFile(folder + QStringLiteral("/comms.db"), text + "]}}"));
+    REQUIRE(Scenario::signIn(QStringLiteral("hugo")));
+    Dialogs::MessageWindow* said = nullptr;
+    REQUIRE(ZentTest::waitForWindow<Dialogs::MessageWindow>(&said, [](Dialogs::MessageWindow* w) {
+      return w->windowTitle().contains("Older History Kept Aside");
+    }));
+    const QString older = QDir::toNativeSeparators(folder + QStringLiteral("/comms.db.older"));
+    QVERIFY2(said->messageLabel()->text().contains("newest 1,000 entries. 5 older entries were "
+                                                   "moved to " +
+                                                   older),
+             qPrintable(said->messageLabel()->text()));
+    said->close();
+    REQUIRE(ZentTest::showViewWith(QStringLiteral("historyRow")));
+    QVERIFY2(ZentTest::historyRows().value(0).startsWith(QStringLiteral("Caller 0")),
+             qPrintable(ZentTest::historyRows().join('\n')));
+    const QJsonArray moved =
+        QJsonDocument::fromJson(ZentTest::readFile(older)).object().value("records").toArray();
+    QCOMPARE(moved.size(), 5);
+    QCOMPARE(moved.first().toObject().value("name").toString(), QString("Caller 5"));
+    QCOMPARE(QFile::permissions(older) & 0x0077, QFileDevice::Permissions());
+  }
+
   // On a full disk (a small disk of its own under the account's folder) the
   // history of the session is kept: the user is told once why it cannot be
   // saved, and it is saved with the next change once there is room again.

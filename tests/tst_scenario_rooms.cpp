@@ -15,6 +15,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <RAZ/Contacts/Contacts.h>
 #include <RAZ/Controllers/ChatInterface.h>
 #include <RAZ/Controllers/CommunicationSession.h>
 #include <RAZ/Demo/RoomDemo.h>
@@ -23,12 +24,15 @@
 #include <RAZ/Models/Timeline.h>
 #include <RAZ/Presence/PresenceState.h>
 #include <RAZ/Sessions/SessionManagerBase.h>
+#include <RAZ/Settings.h>
+#include <TP/Core/Logging.h>
 
 #include "Application.h"
 #include "DemoPeople.h"
 #include "Models/LeftPaneButtonsModel.h"
 #include "Scenario.h"
 #include "TestSupport.h"
+#include "Utils/SettingsKeys.h"
 #include "Utils/ZentUrlHandler.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
 #include "dialogs/LocationPublish.h"
@@ -668,6 +672,37 @@ class ScenarioRoomsTest : public ZentTest::ScenarioTestObject {
         [&] { return head->mapToItem(rooms, QPointF(0, 0)).y() >= 0; }, ZentTest::kWaitMs);
     Scenario::mainWindow()->resize(fullSize);
     QVERIFY(headShows);
+  }
+
+  // With logging on (every level), a link to the user's own room that carries the
+  // conference's ID and security PIN is logged with them masked, and so is
+  // the conference call made from it.
+  void aRoomLinksPinNeverReachesTheLog() {
+    RAZ::Settings(RAZ::Settings::Application).setValue(Utils::SettingsKey::LoggingEnabled, true);
+    Scenario::app()->enableBasicLogging(true);
+    Scenario::app()->enableAdvancedLogging(true);  // every level
+    const QString ownRoom = Scenario::app()
+                                ->sessionManager()
+                                ->contactsManager()
+                                ->ownContact()
+                                ->getProperty(RAZ::Contacts::Properties::KeyMyRoomChat)
+                                .toString();
+    ZentTest::answerNextMessage(QDialogButtonBox::Yes);
+    followLink(QStringLiteral("sip:+15550100;4477120#2468#"), ownRoom);
+    QML::CommunicationsWindow* room = nullptr;
+    REQUIRE(ZentTest::waitForWindow<QML::CommunicationsWindow>(&room));
+    // Answered by the conference bridge.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        room->getSession()->getCall() && room->getSession()->getCall()->getCallState() ==
+                                             RAZ::MediaEngine::CallBasePtr::StateInCall,
+        ZentTest::kWaitMs);
+    const QByteArray log = ZentTest::readFile(TP::Core::Logging::logFileName());
+    Scenario::app()->enableAdvancedLogging(false);
+    Scenario::app()->enableBasicLogging(false);
+    RAZ::Settings(RAZ::Settings::Application).setValue(Utils::SettingsKey::LoggingEnabled, false);
+    ZentTest::installStrictMessageHandler();
+    QVERIFY(log.contains("uri: call=\"sip:+15550100;*******#****#\""));
+    QVERIFY(!log.contains("2468#"));
   }
 };
 

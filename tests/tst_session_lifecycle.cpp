@@ -71,6 +71,14 @@ const bool g_environment = ZentTest::useTemporaryHome("zent-test-session-", true
 Application* app() { return ZentTest::Scenario::app(); }
 RAZ::Demo::Service& demo() { return ZentTest::Scenario::demo(); }
 
+// Keeps a window's paints from reaching it: its first frame stays
+// unshown, as on a display that is slow to show it.
+class PaintHold : public QObject {
+ public:
+  explicit PaintHold(QObject* view) : QObject(view) { view->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Paint; }
+};
+
 Dialogs::MessageWindow* visibleMessage(const QString& title) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* m = qobject_cast<Dialogs::MessageWindow*>(w);
@@ -145,6 +153,7 @@ class TestSessionLifecycle : public QObject {
 
  private:
   TP::Core::Logging::MemorySink m_log;
+  QPointer<QObject> m_paintHold;
   // The last menu the main window was handed (its popup menus).
   QPointer<QMenu> m_lastMenu;
   QML::Style* m_style = nullptr;
@@ -212,6 +221,8 @@ class TestSessionLifecycle : public QObject {
     TP::Core::Logging::addLogger(&m_log);
     m_style = new QML::Style(nullptr);
     REQUIRE(ZentTest::Scenario::start());
+    // The first test signs in before the sign-in window's first frame.
+    m_paintHold = new PaintHold(app()->loginWindow()->view());
     // The texts are checked in the source language.
     for (const QSharedPointer<QTranslator>& t : app()->translators())
       if (t) QCoreApplication::removeTranslator(t.data());
@@ -231,6 +242,23 @@ class TestSessionLifecycle : public QObject {
   void init() { REQUIRE(ZentTest::Scenario::signOutByAction()); }
 
   void cleanup() { closeMessages(); }
+
+  // A session that opens before the sign-in window's first frame is shown
+  // (an automatic sign-in on a quick service) finds no tray yet; the tray
+  // made later still offers the presence menu.
+  void aSessionBeforeTheFirstFrameGivesTheTrayItsPresenceMenu() {
+    bool trayAtOpen = false;
+    const auto atOpen = connect(app()->client(), &RAZ::Client::sessionOpened, this,
+                                [&] { trayAtOpen = app()->tray(); });
+    REQUIRE(ZentTest::Scenario::signIn(QStringLiteral("bob")));
+    disconnect(atOpen);
+    delete m_paintHold;
+    if (trayAtOpen) QSKIP("the tray was there before the session: the machine was too slow");
+    QTRY_VERIFY_WITH_TIMEOUT(app()->tray(), ZentTest::kWaitMs);
+    const QList<QAction*> entries = app()->tray()->menu()->actions();
+    QVERIFY(!entries.isEmpty());
+    QCOMPARE(entries.first()->menu(), app()->factory()->presenceHelper()->getMenu());
+  }
 
   void wrongPasswordExplainsAndKeepsTheForm() {
     QML::LoginWindow* login = app()->loginWindow();

@@ -274,6 +274,18 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
         <source>History Not Saved</source>
         <translation>History Not Saved</translation>
     </message>
+    <message numerus="yes">
+        <source>Your history keeps its newest %1 entries. %Ln older entries were moved to %2, where older entries are kept from now on.</source>
+        <extracomment>%1 is how many entries the history keeps, %2 a file</extracomment>
+        <translation>
+            <numerusform>Your history keeps its newest %1 entries. %Ln older entry was moved to %2, where older entries are kept from now on.</numerusform>
+            <numerusform>Your history keeps its newest %1 entries. %Ln older entries were moved to %2, where older entries are kept from now on.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Older History Kept Aside</source>
+        <translation>Older History Kept Aside</translation>
+    </message>
     <message>
         <source>The file %1, which names the program, is missing or cannot be read: the program runs under its built-in name, %2, with the settings and stored accounts kept under that name. Reinstalling the client restores the file.</source>
         <translation>The file %1, which names the program, is missing or cannot be read: the program runs under its built-in name, %2, with the settings and stored accounts kept under that name. Reinstalling the client restores the file.</translation>

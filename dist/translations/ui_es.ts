@@ -270,6 +270,18 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
         <source>History Not Saved</source>
         <translation>Historial no guardado</translation>
     </message>
+    <message numerus="yes">
+        <source>Your history keeps its newest %1 entries. %Ln older entries were moved to %2, where older entries are kept from now on.</source>
+        <extracomment>%1 is how many entries the history keeps, %2 a file</extracomment>
+        <translation>
+            <numerusform>Su historial conserva sus %1 entradas más recientes. %Ln entrada más antigua se trasladó a %2, donde se guardan desde ahora las entradas más antiguas.</numerusform>
+            <numerusform>Su historial conserva sus %1 entradas más recientes. %Ln entradas más antiguas se trasladaron a %2, donde se guardan desde ahora las entradas más antiguas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Older History Kept Aside</source>
+        <translation>Historial antiguo guardado aparte</translation>
+    </message>
     <message>
         <source>The file %1, which names the program, is missing or cannot be read: the program runs under its built-in name, %2, with the settings and stored accounts kept under that name. Reinstalling the client restores the file.</source>
         <translation>El archivo %1, que da nombre al programa, falta o no se puede leer: el programa se ejecuta con su nombre integrado, %2, y con la configuración y las cuentas guardadas bajo ese nombre. Reinstalar el cliente restaura el archivo.</translation>

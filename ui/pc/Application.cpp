@@ -79,6 +79,7 @@
 #include "libqml/components/About.h"
 #include "libqml/components/ConnectorNotification.h"
 #include "libqml/components/LoginWindow.h"
+#include "libqml/components/MainWindow.h"
 #include "libqml/utils/Themes.h"
 #include "libqml/window/FirstFrame.h"
 #include "libqml/window/View.h"
@@ -585,11 +586,18 @@ void Application::startServicesAfterFirstWindow() {
   if (m_crashReporter && !m_crashReporter->installExceptionHandler(
                              AppPaths::executableDir() + QStringLiteral("/ZentCrashService")))
     qDebug("Unable to setup Breakpad exception handler. Crash reporting will be unavailable.");
-  if (!m_tray)
-    m_tray = new Tray(m_menuActionProvider->action(MenuActionProvider::SignOut),
-                      m_menuActionProvider->action(MenuActionProvider::Exit),
-                      m_menuActionProvider->action(MenuActionProvider::About),
-                      m_menuActionProvider->action(MenuActionProvider::OpenApplication), this);
+  if (m_tray) return;
+  m_tray = new Tray(m_menuActionProvider->action(MenuActionProvider::SignOut),
+                    m_menuActionProvider->action(MenuActionProvider::Exit),
+                    m_menuActionProvider->action(MenuActionProvider::About),
+                    m_menuActionProvider->action(MenuActionProvider::OpenApplication), this);
+  // A session that opened before the first frame (an automatic sign-in on a
+  // quick service) found no tray: it gets the session's menu and window now.
+  if (m_session && m_session->mainWindow) {
+    connect(m_session->mainWindow, SIGNAL(hiddenToTray()), m_tray, SLOT(mainWindowHidden()),
+            Qt::UniqueConnection);
+    giveTrayPresenceMenu();
+  }
 }
 
 void Application::prepareDataDirectory(const QString& dataDir) {

@@ -353,9 +353,11 @@ class Application : public QtSingleApplication {
   void reportHistoryProblem();
   // Tells the user when what the service keeps for the account could not be
   // read (it starts afresh), and once a session when the history or what
-  // the service keeps cannot be saved.
+  // the service keeps cannot be saved, and when older history was moved
+  // aside to make room.
   void connectKeptData(RAZ::Sessions::SessionManagerBase& session);
   void reportHistoryNotSaved(const QString& failure);
+  void reportHistoryMovedAside(int count, const QString& olderFile);
   void createCommsWindowManager(RAZ::Sessions::SessionManagerBase& session);
   void createContactOnlinePlayer(RAZ::Sessions::SessionManagerBase& session);
   void createActionHub(RAZ::Sessions::SessionManagerBase& session);
@@ -371,6 +373,9 @@ class Application : public QtSingleApplication {
   void followCallSettingsAvailability();
   void connectAddIns(RAZ::Sessions::SessionManagerBase& session);
   void connectPresence(RAZ::Sessions::SessionManagerBase& session);
+  // Gives the tray the open session's presence menu (the tray may be made
+  // after the session opened).
+  void giveTrayPresenceMenu();
   void initializeCommsWindowManager();
   void carryOutPendingLink();
   void carryOutPendingCall();
@@ -430,6 +435,8 @@ class Application : public QtSingleApplication {
   bool m_installSettingsNotText = false;
   // The user was told in this session that the history cannot be saved.
   bool m_historyNotSavedSaid = false;
+  // The user was told in this session that older history was moved aside.
+  bool m_historyMovedSaid = false;
   // What start-up found of the branding file, told with the settings' problems.
   Utils::Branding::Problem m_brandingProblem = Utils::Branding::Problem::None;
   TP::Core::Refcounting::SmartPtr<RAZ::Models::SmileysPtr> m_smileys;

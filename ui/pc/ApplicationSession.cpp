@@ -7,6 +7,7 @@
 #include <QDesktopWidget>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTimer>
 
 #ifdef __GLIBC__
@@ -25,6 +26,7 @@
 #include <RAZ/Controllers/MyRoomController.h>
 #include <RAZ/Controllers/XmppChatController.h>
 #include <RAZ/MediaEngine/CallControllerBase.h>
+#include <RAZ/Models/Timeline.h>
 #include <RAZ/Presence/PresenceData.h>
 #include <RAZ/Settings.h>
 #include <RAZ/Utils/Credentials.h>
@@ -314,6 +316,7 @@ void Application::reportHistoryProblem() {
 
 void Application::connectKeptData(RAZ::Sessions::SessionManagerBase& session) {
   m_historyNotSavedSaid = false;
+  m_historyMovedSaid = false;
   const QString aside = session.keptDataSetAside();
   if (!aside.isEmpty()) {
     //: %1 is the file it was kept as
@@ -331,10 +334,29 @@ void Application::connectKeptData(RAZ::Sessions::SessionManagerBase& session) {
                                &Application::reportHistoryNotSaved);
   const auto service = connect(&session, &RAZ::Sessions::SessionManagerBase::keptDataNotSaved, this,
                                &Application::reportHistoryNotSaved);
-  m_session->atEnd([history, service] {
+  const auto moved = connect(&m_commsDb, &RAZ::Databases::Comms::historyMovedAside, this,
+                             &Application::reportHistoryMovedAside);
+  m_session->atEnd([history, service, moved] {
     QObject::disconnect(history);
     QObject::disconnect(service);
+    QObject::disconnect(moved);
   });
+}
+
+void Application::reportHistoryMovedAside(int count, const QString& olderFile) {
+  if (m_historyMovedSaid) return;
+  m_historyMovedSaid = true;
+  //: %1 is how many entries the history keeps, %2 a file
+  const QString text =
+      tr("Your history keeps its newest %1 entries. %Ln older entries were moved to %2, where "
+         "older entries are kept from now on.",
+         nullptr, count)
+          .arg(QLocale().toString(RAZ::Models::CallLog::kKeptRecords),
+               QDir::toNativeSeparators(olderFile));
+  TP_LOG("Application::reportHistoryMovedAside", TP::Core::Logging::LevelWarning) << text;
+  Dialogs::MessageWindow::showInformation(tr("Older History Kept Aside"), text, isAlwaysOnTop(),
+                                          QDialogButtonBox::Ok, false,
+                                          m_session ? m_session->mainWindow.get() : nullptr);
 }
 
 void Application::reportHistoryNotSaved(const QString& failure) {
@@ -498,13 +520,7 @@ void Application::connectAddIns(RAZ::Sessions::SessionManagerBase& session) {
 void Application::connectPresence(RAZ::Sessions::SessionManagerBase& session) {
   Utils::PresenceHelper* helper = m_session->factory->presenceHelper();
   if (!helper) return;
-  if (m_tray) {
-    m_tray->setPresenceMenu(helper->getMenu());
-    // The menu is the hub's: the tray lets go of it before the hub goes.
-    m_session->atEnd([this] {
-      if (m_tray) m_tray->setPresenceMenu(nullptr);
-    });
-  }
+  giveTrayPresenceMenu();
   RAZ::Utils::Location::Publisher* publisher = session.locationPublisher();
   if (!publisher) return;
   const auto locationSources = session.locationSources();
@@ -521,6 +537,17 @@ void Application::connectPresence(RAZ::Sessions::SessionManagerBase& session) {
     connect(m_apiController, SIGNAL(setPresence(int)), own, SLOT(publishInternalPresence(int)));
     connect(m_apiController, SIGNAL(setFreeText(QString)), own, SLOT(setStatusText(QString)));
   }
+}
+
+void Application::giveTrayPresenceMenu() {
+  Utils::PresenceHelper* helper =
+      m_session && m_session->factory ? m_session->factory->presenceHelper() : nullptr;
+  if (!m_tray || !helper) return;
+  m_tray->setPresenceMenu(helper->getMenu());
+  // The menu is the hub's: the tray lets go of it before the hub goes.
+  m_session->atEnd([this] {
+    if (m_tray) m_tray->setPresenceMenu(nullptr);
+  });
 }
 
 void Application::initializeCommsWindowManager() {

@@ -85,7 +85,8 @@ QString PartyName::ofCall(const RAZ::MediaEngine::CallBasePtr* call,
         name = parser.displayNameFromUri(UTQS(address, false));
     }
   }
-  TP_LOG(kLog, TP::Core::Logging::LevelInformation) << "Display name: " << name;
+  TP_LOG(kLog, TP::Core::Logging::LevelInformation)
+      << "Display name: " << RAZ::Utils::SipUriParser::loggable(name);
   if (name.isEmpty() || name == QLatin1String("unavailable") ||
       name == QLatin1String("anonymous")) {
     name = unknown;

@@ -16,6 +16,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace RAZ {
 namespace Databases {
@@ -96,6 +101,127 @@ Record fromJson(const QJsonObject& o) {
 // Own addresses are compared as the service does: without regard to case.
 QString ownerKey(const QString& address) { return address.trimmed().toLower(); }
 
+// When a stored record began, to tell the newest; an unknown time is the
+// oldest.
+qint64 startOf(const QJsonObject& o) {
+  const QString text = o.value(QStringLiteral("start")).toString();
+  // What this program writes ("2024-05-06T07:08:09.010Z") is read at once:
+  // a long history holds a hundred thousand of them.
+  static const char form[] = "dddd-dd-ddTdd:dd:dd.dddZ";
+  bool written = text.size() == int(sizeof form) - 1;
+  for (int i = 0; written && i < text.size(); ++i)
+    written = form[i] == 'd' ? text.at(i).isDigit() : text.at(i) == QLatin1Char(form[i]);
+  if (written) {
+    const auto number = [&text](int from, int length) {
+      int n = 0;
+      for (int i = from; i < from + length; ++i) n = n * 10 + text.at(i).digitValue();
+      return n;
+    };
+    const QDate day(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+    if (day.isValid() && time.isValid())
+      return (day.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400000 +
+             time.msecsSinceStartOfDay();
+  }
+  const QDateTime start = QDateTime::fromString(text, Qt::ISODateWithMs);
+  return start.isValid() ? start.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+
+// Reads the JSON text `s` from `i` on, structure only: the text is known to
+// be valid JSON (it was parsed before).
+struct JsonScan {
+  const QByteArray& s;
+  int i = 0;
+
+  bool at(char c) const { return i < s.size() && s.at(i) == c; }
+  void space() {
+    while (i < s.size() &&
+           (s.at(i) == ' ' || s.at(i) == '\n' || s.at(i) == '\r' || s.at(i) == '\t'))
+      ++i;
+  }
+  // A string: its text between the quotes, escapes as written.
+  bool string(QByteArray* text) {
+    space();
+    if (!at('"')) return false;
+    const int from = ++i;
+    // Most of a history's text is in strings: their ends are looked for,
+    // not walked to.
+    const char* d = s.constData();
+    for (;;) {
+      const void* quote = std::memchr(d + i, '"', size_t(s.size() - i));
+      if (!quote) return false;
+      i = int(static_cast<const char*>(quote) - d);
+      int escapes = 0;
+      while (i - escapes > from && d[i - escapes - 1] == '\\') ++escapes;
+      if (escapes % 2 == 0) break;
+      ++i;
+    }
+    if (text) *text = s.mid(from, i - from);
+    ++i;
+    return true;
+  }
+  bool value() {
+    space();
+    if (at('"')) return string(nullptr);
+    if (at('{') || at('[')) {
+      int depth = 0;
+      do {
+        if (at('"')) {
+          if (!string(nullptr)) return false;
+          continue;
+        }
+        if (at('{') || at('[')) ++depth;
+        if (at('}') || at(']')) --depth;
+        ++i;
+      } while (depth > 0 && i < s.size());
+      return depth == 0;
+    }
+    while (i < s.size() && !strchr(",]} \t\r\n", s.at(i))) ++i;
+    return true;
+  }
+  // Into the value of `key` of the object that begins here.
+  bool member(const QByteArray& key) {
+    space();
+    if (!at('{')) return false;
+    ++i;
+    for (;;) {
+      QByteArray name;
+      if (!string(&name)) return false;
+      space();
+      if (!at(':')) return false;
+      ++i;
+      if (name == key) return true;
+      if (!value()) return false;
+      space();
+      if (!at(',')) return false;
+      ++i;
+    }
+  }
+};
+
+// Where each entry of the history of `owner` lies in a database's text, in
+// order; empty when that cannot be told (an owner written with escapes).
+QVector<QPair<int, int>> historyRanges(const QByteArray& raw, const QByteArray& owner) {
+  JsonScan scan{raw};
+  QVector<QPair<int, int>> ranges;
+  if (!scan.member(kHistories.toUtf8()) || !scan.member(owner)) return ranges;
+  scan.space();
+  if (!scan.at('[')) return ranges;
+  ++scan.i;
+  scan.space();
+  if (scan.at(']')) return ranges;
+  for (;;) {
+    scan.space();
+    const int from = scan.i;
+    if (!scan.value()) return {};
+    ranges << qMakePair(from, scan.i);
+    scan.space();
+    if (scan.at(']')) return ranges;
+    if (!scan.at(',')) return {};
+    ++scan.i;
+  }
+}
+
 }  // namespace
 
 Comms::Comms(QObject* parent) : QObject(parent) {
@@ -164,6 +290,9 @@ void Comms::reset() {
   m_others = QJsonObject();
   m_stored = false;
   m_trimmed = false;
+  m_olderToTell = 0;
+  m_olderRead = QJsonArray();
+  m_olderIds.clear();
   m_factory = nullptr;
   m_loadProblem = LoadProblem::None;
   m_loadProblemDetail.clear();
@@ -235,14 +364,41 @@ void Comms::load() {
   const QString owner = ownerKey(ownAddress());
   const QJsonValue mine = m_others.take(owner);
   if (!mine.isArray()) return;
-  const QJsonArray records = mine.toArray();
+  const QJsonArray stored = mine.toArray();
+  QList<QJsonObject> records;
+  QList<int> positions;  // of each record in the file's list
+  for (int i = 0; i < stored.size(); ++i) {
+    if (!stored.at(i).isObject()) continue;
+    records << stored.at(i).toObject();
+    positions << i;
+  }
   // Only the newest are read: each costs time at every sign-in. A file that
-  // holds more (from before the history was bounded) is written again
-  // bounded as soon as the history is kept (keepHistory).
-  const int first = qMax(0, records.size() - RAZ::Models::CallLog::kKeptRecords);
-  m_trimmed = first > 0;
-  for (int i = first; i < records.size(); ++i)
-    if (records.at(i).isObject()) m_records.append(fromJson(records.at(i).toObject()));
+  // holds more (from before the history was bounded, or not in time order)
+  // has the others moved aside now, and is written again bounded as soon as
+  // the history is kept (keepHistory).
+  QVector<bool> kept(records.size(), true);
+  if (records.size() > RAZ::Models::CallLog::kKeptRecords) {
+    QVector<qint64> starts;
+    starts.reserve(records.size());
+    for (const QJsonObject& o : qAsConst(records)) starts << startOf(o);
+    kept = RAZ::Models::CallLog::keptByTime(starts);
+  }
+  QList<int> older;
+  for (int i = 0; i < records.size(); ++i) {
+    if (kept.at(i))
+      m_records.append(fromJson(records.at(i)));
+    else
+      older << i;
+  }
+  if (!older.isEmpty()) {
+    m_trimmed = true;
+    QList<int> olderPositions;
+    for (int i : qAsConst(older)) olderPositions << positions.at(i);
+    if (moveOlderAtLoad(raw, olderPositions, stored.size()))
+      m_olderToTell = older.size();
+    else
+      for (int i : qAsConst(older)) m_olderRead.append(records.at(i));
+  }
   // The history as read counts as stored, even when it holds no record.
   m_stored = true;
 }
@@ -250,6 +406,7 @@ void Comms::load() {
 void Comms::keepHistory(RAZ::Models::CallLog* log) {
   if (m_log) disconnect(m_log, nullptr, this, nullptr);
   m_log = log;
+  m_olderIds.clear();
   if (!log || !hasDatabase()) return;
   if (m_stored) {
     log->replaceAll(m_records);
@@ -287,9 +444,35 @@ bool Comms::save() {
         << "The unreadable database is still in place: not overwritten";
     return false;
   }
-  QJsonObject histories = m_others;
+  if (m_olderToTell > 0) {
+    const int moved = m_olderToTell;
+    m_olderToTell = 0;
+    emit historyMovedAside(moved, olderPath());
+  }
+  // What goes beyond the newest is appended to the file of older records
+  // first: until that is written, the database keeps it.
+  QList<Record> older;
+  const QList<Record> kept = RAZ::Models::CallLog::newestKept(m_records, &older);
+  QJsonArray moving = m_olderRead;
+  QList<int> movingIds;
+  for (const Record& r : qAsConst(older)) {
+    if (m_olderIds.contains(r.id)) continue;
+    moving.append(toJson(r));
+    movingIds << r.id;
+  }
   QJsonArray records;
-  const QList<Record> kept = RAZ::Models::CallLog::newestKept(m_records);
+  if (!moving.isEmpty()) {
+    bool created = false;
+    if (appendOlder(QJsonDocument(moving).toJson(QJsonDocument::Compact), &created)) {
+      const bool fromFile = !m_olderRead.isEmpty();
+      m_olderRead = QJsonArray();
+      for (int id : qAsConst(movingIds)) m_olderIds.insert(id);
+      if (fromFile || created) emit historyMovedAside(moving.size(), olderPath());
+    } else {
+      records = moving;
+    }
+  }
+  QJsonObject histories = m_others;
   for (const Record& r : kept) records.append(toJson(r));
   histories.insert(ownerKey(ownAddress()), records);
   QJsonObject root;
@@ -315,6 +498,80 @@ bool Comms::save() {
   m_pending = false;
   m_retryTimer->stop();
   return true;
+}
+
+QString Comms::olderPath() const {
+  return m_path.isEmpty() ? QString() : m_path + QStringLiteral(".older");
+}
+
+bool Comms::moveOlderAtLoad(const QByteArray& raw, const QList<int>& older, int records) {
+  const QVector<QPair<int, int>> ranges = historyRanges(raw, ownerKey(ownAddress()).toUtf8());
+  if (ranges.size() != records) {
+    TP_LOG("RAZ::Databases::Comms::load", TP::Core::Logging::LevelWarning)
+        << "The older records are moved aside at the next write";
+    return false;
+  }
+  QByteArray text;
+  text.reserve(int(qMin<qint64>(raw.size(), std::numeric_limits<int>::max() / 2)));
+  text += '[';
+  for (int i = 0; i < older.size(); ++i) {
+    if (i) text += ',';
+    const QPair<int, int>& r = ranges.at(older.at(i));
+    text.append(raw.constData() + r.first, r.second - r.first);
+  }
+  text += ']';
+  bool created = false;
+  return appendOlder(text, &created);
+}
+
+bool Comms::appendOlder(const QByteArray& records, bool* created) {
+  const QString path = olderPath();
+  const QFileInfo info(path);
+  const bool missing = !info.exists() && !info.isSymLink();
+  QFile file(path);
+  QString reason;
+  bool open = false;
+  if (missing) {
+    open = RAZ::Utils::FileWrites::createExclusive(file, 0600, &reason);
+  } else if (!info.isFile()) {
+    // Opening anything else (a pipe) could wait for ever.
+    reason = QStringLiteral("not a file");
+  } else {
+    open = file.open(QIODevice::ReadWrite | QIODevice::Append);
+    if (!open) reason = file.errorString();
+    // Only ever the user's, whatever made it otherwise.
+    if (open) file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+  if (!open) {
+    RAZ::Utils::FileWrites::recordFailure(path, reason);
+    TP_LOG("RAZ::Databases::Comms::appendOlder", TP::Core::Logging::LevelError)
+        << "Cannot open " << path << " (" << reason << "): the database keeps its older records";
+    return false;
+  }
+  // Nothing was kept there yet (a write that failed may have left it empty).
+  *created = file.size() == 0;
+  // A line cut short by an earlier write that failed ends before the next.
+  QByteArray head;
+  if (file.size() > 0 && file.seek(file.size() - 1)) {
+    char last = 0;
+    if (file.getChar(&last) && last != '\n') head += '\n';
+  }
+  const QByteArray owner =
+      QJsonDocument(QJsonArray{ownerKey(ownAddress())}).toJson(QJsonDocument::Compact);
+  head += "{\"owner\":" + owner.mid(1, owner.size() - 2) + ",\"records\":";
+  bool written = RAZ::Utils::FileWrites::write(file, head, &reason, path) &&
+                 RAZ::Utils::FileWrites::write(file, records, &reason, path) &&
+                 RAZ::Utils::FileWrites::write(file, "}\n", &reason, path);
+#ifdef Q_OS_UNIX
+  if (written && ::fsync(file.handle()) != 0) {
+    written = false;
+    RAZ::Utils::FileWrites::recordFailure(path, QString::fromLocal8Bit(std::strerror(errno)));
+  }
+#endif
+  if (!written)
+    TP_LOG("RAZ::Databases::Comms::appendOlder", TP::Core::Logging::LevelError)
+        << "Cannot write " << path << ": the database keeps its older records";
+  return written;
 }
 
 }  // namespace Databases

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <tp/core/SmartPtr.h>
@@ -35,7 +37,14 @@ namespace Databases {
 // holds for the user replaces the service's list at once (from the call),
 // and every change of the list is written from the event loop, at the
 // latest when the database is reset or destroyed. Only the newest
-// CallLog::kKeptRecords of each user's history are read and written.
+// CallLog::kKeptRecords (by when they began) of each user's history are read
+// and written; the older ones are never dropped: each move of them is
+// appended to "<file>.older" (readable by the user alone) as one line of
+// JSON ({"owner": own address, "records": [...]}) before the database is
+// written without them. What the file held beyond the newest is moved as it
+// is read; records pushed out later by new ones are moved at the next write.
+// historyMovedAside() tells of the first kind, and of any move that started
+// the file of older records.
 //
 // A write that fails (a full disk) leaves the changes pending: they are
 // written at the next change, every kRetryMs, and when the database is
@@ -90,12 +99,16 @@ class Comms : public QObject {
   bool save();
   // Changes that could not be written yet.
   bool hasPendingChanges() const { return m_pending; }
+  // Where the records beyond the newest are kept.
+  QString olderPath() const;
 
  signals:
   void databaseChanged();
   // A write of the history failed; `failure` names the file and the reason
   // as the user reads them. The changes stay pending.
   void saveFailed(const QString& failure);
+  // `count` records of the history were moved to the file `olderFile`.
+  void historyMovedAside(int count, const QString& olderFile);
 
  protected:
   void setPath(const QString& path);
@@ -105,6 +118,14 @@ class Comms : public QObject {
   void keepUnreadFile(LoadProblem problem, const QString& detail);
   void historyChanged();
   void scheduleSave();
+  // Moves what the file held beyond the newest (`older`, the indexes of its
+  // records in the file's list) aside, copied from the file's own text
+  // `raw`: years of history are neither converted nor kept in memory.
+  bool moveOlderAtLoad(const QByteArray& raw, const QList<int>& older, int records);
+  // Appends one move (the JSON array text of its records) to the file of
+  // older records, written out before it returns; `created`: that file held
+  // nothing before.
+  bool appendOlder(const QByteArray& records, bool* created);
 
   QString m_path;
   TP::Core::Refcounting::SmartPtr<RAZ::Adapters::FactoryPtr> m_factory;
@@ -113,8 +134,14 @@ class Comms : public QObject {
   QList<RAZ::Models::CallLog::Record> m_records;
   // The file held a history of the open user (perhaps an empty one).
   bool m_stored = false;
-  // It held more records than are kept: only the newest were read.
+  // It held more records than are kept: only the newest were read. Those
+  // beyond were moved aside (and not told yet: m_olderToTell), or could not
+  // be and wait here, as read, to be moved at the next write.
   bool m_trimmed = false;
+  int m_olderToTell = 0;
+  QJsonArray m_olderRead;
+  // The records of the bound history that are kept aside already.
+  QSet<int> m_olderIds;
   QPointer<RAZ::Models::CallLog> m_log;
   QTimer* m_saveTimer = nullptr;
   QTimer* m_retryTimer = nullptr;

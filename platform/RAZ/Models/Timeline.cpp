@@ -5,6 +5,10 @@
 #include "RAZ/Presence/PresenceData.h"
 #include "RAZ/Xsi/XsiCallHistory.h"
 
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
 namespace RAZ {
 namespace Models {
 
@@ -41,6 +45,35 @@ void CallLog::replaceAll(const QList<Record>& records) {
   }
   emit recordsReplaced();
   emit newCountChanged();
+}
+
+QVector<bool> CallLog::keptByTime(const QVector<qint64>& starts) {
+  QVector<bool> kept(starts.size(), true);
+  if (starts.size() <= kKeptRecords) return kept;
+  QVector<int> byTime(starts.size());
+  std::iota(byTime.begin(), byTime.end(), 0);
+  std::stable_sort(byTime.begin(), byTime.end(),
+                   [&starts](int a, int b) { return starts.at(a) < starts.at(b); });
+  for (int i = 0; i < starts.size() - kKeptRecords; ++i) kept[byTime.at(i)] = false;
+  return kept;
+}
+
+QList<CallLog::Record> CallLog::newestKept(const QList<Record>& records, QList<Record>* older) {
+  if (records.size() <= kKeptRecords) return records;
+  QVector<qint64> starts;
+  starts.reserve(records.size());
+  for (const Record& r : records)
+    starts << (r.start.isValid() ? r.start.toMSecsSinceEpoch()
+                                 : std::numeric_limits<qint64>::min());
+  const QVector<bool> kept = keptByTime(starts);
+  QList<Record> newest;
+  for (int i = 0; i < records.size(); ++i) {
+    if (kept.at(i))
+      newest << records.at(i);
+    else if (older)
+      *older << records.at(i);
+  }
+  return newest;
 }
 
 int CallLog::newCount() const {

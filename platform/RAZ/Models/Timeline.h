@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QVector>
 
 #include <tp/core/SharedPointer.h>
 
@@ -62,10 +63,15 @@ class CallLog : public QObject {
   // newest ones. A history that grew for years must not stall every
   // sign-in nor be written whole at each change.
   static constexpr int kKeptRecords = 1000;
-  // The newest kKeptRecords of `records` (newest last).
-  static QList<Record> newestKept(const QList<Record>& records) {
-    return records.size() > kKeptRecords ? records.mid(records.size() - kKeptRecords) : records;
-  }
+  // The newest kKeptRecords of `records` by when they began, in the order
+  // given; the others go to `older` when asked for. A list that is not in
+  // time order (merged, edited, from another program) must not lose its
+  // newest records for being written first.
+  static QList<Record> newestKept(const QList<Record>& records, QList<Record>* older = nullptr);
+  // Which of the records that began at `starts` (milliseconds since the
+  // epoch; unknown times the oldest) are among the newest kKeptRecords; of
+  // two that began together the later in the list is the newer.
+  static QVector<bool> keptByTime(const QVector<qint64>& starts);
 
   explicit CallLog(QObject* parent = nullptr) : QObject(parent) {}
 

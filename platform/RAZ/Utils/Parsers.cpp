@@ -62,6 +62,13 @@ QString SipUriParser::matchableUri(const QString& text) const {
   return text.trimmed();
 }
 
+QString SipUriParser::loggable(const QString& text) {
+  QString out = text;
+  for (int i = out.indexOf(QLatin1Char(';')); i >= 0 && i < out.size(); ++i)
+    if (out.at(i).isDigit()) out[i] = QLatin1Char('*');
+  return out;
+}
+
 QString SipUriParser::displayNameFromUri(const QString& text) const {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return QString();

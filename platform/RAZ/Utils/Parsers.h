@@ -45,6 +45,9 @@ class SipUriParser {
   // its user part (a number stays a number); the text itself otherwise.
   QString displayNameFromUri(const QString& text) const;
   QString displayNameFromUri(const TP::Core::Refcounting::SmartPtr<TP::Sip::UriPtr>& uri) const;
+  // An address as a log may hold it: the digits dialled after its number
+  // (a conference's ID and security PIN, ";4477120#2468#") are masked.
+  static QString loggable(const QString& text);
 
  private:
   [[maybe_unused]] const RAZ::Configuration::Config* m_config;

@@ -58,6 +58,19 @@ QString ZentUrlHandler::attribute(const QString& text, const QString& key) {
   return text.mid(begin, end - begin);
 }
 
+QString ZentUrlHandler::loggable(const QString& text) {
+  QString out = text;
+  const QString start = QStringLiteral("call=\"");
+  for (int from = out.indexOf(start); from >= 0; from = out.indexOf(start, from + 1)) {
+    const int begin = from + start.size();
+    int end = out.indexOf(QLatin1Char('"'), begin);
+    if (end < 0) end = out.size();
+    out.replace(begin, end - begin,
+                RAZ::Utils::SipUriParser::loggable(out.mid(begin, end - begin)));
+  }
+  return out;
+}
+
 QString ZentUrlHandler::encodePayload(const QString& call, const QString& chat,
                                       const QString& webcollab, const QString& jid) {
   QStringList parts;
@@ -132,7 +145,7 @@ void ZentUrlHandler::initialize(RAZ::Sessions::SessionManagerBase* sessionManage
 
   const QString text = decodePayload(m_payload);
   TP_LOG("Utils::ZentUrlHandler::initialize", TP::Core::Logging::LevelInformation)
-      << "uri: " << text;
+      << "uri: " << loggable(text);
   m_call = attribute(text, QStringLiteral("call"));
   m_webcollab = attribute(text, QStringLiteral("webcollab"));
   m_ContactJid = attribute(text, QStringLiteral("jid"));

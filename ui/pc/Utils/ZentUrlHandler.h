@@ -73,6 +73,9 @@ class ZentUrlHandler : public QObject {
   // The value of key="value" in an attribute text (first occurrence,
   // case-sensitive); empty when the key or its closing quote is missing.
   static QString attribute(const QString& text, const QString& key);
+  // An attribute text as a log may hold it: the digits a call dials after
+  // its number (the conference's ID and security PIN) are masked.
+  static QString loggable(const QString& text);
   // The payload for these values, as the invitation writer makes it.
   static QString encodePayload(const QString& call, const QString& chat, const QString& webcollab,
                                const QString& jid);
