@@ -68,7 +68,8 @@ enum Key {
 
 // A group of the contact list. Ids 16777203 (all contacts) and 16777204
 // (favourites) are the special groups; their position is fixed. A group is
-// an action source of its own (its menu); it offers no platform action.
+// an action source of its own (its menu): the favourites group offers a chat
+// and a call with its members, the others no platform action.
 class IGroup : public RAZ::Actions::Source {
   Q_OBJECT
   Q_PROPERTY(int id READ getId CONSTANT)
@@ -94,6 +95,7 @@ class IGroup : public RAZ::Actions::Source {
   // The favourites group offers no menu of its own (the list opens it anyway).
   Q_INVOKABLE bool hasMenu() const { return m_id != FavouritesId; }
   int getSourceType() const override { return GroupType; }
+  QList<RAZ::Actions::ActionData> getActions() const override;
   // A group of search results: open shows its contacts, searching tells
   // that a search for it is out, the error text why its source failed.
   bool isOpen() const { return m_open; }
@@ -345,6 +347,8 @@ class Contacts : public QObject {
 
   // --- What the user changes (refused, logged, while read-only) ---
   bool addToFavourites(int contactId);
+  // The favourite contacts, in list order.
+  QList<RAZ::Contacts::IContact*> favourites() const;
   bool removeFromFavourites(int contactId);
   void showFavouritesGroup(bool show);
   bool isFavouritesGroupShown() const { return m_showFavourites; }
