@@ -464,6 +464,11 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
                                              QStringLiteral("Call Active")));
     QPointer<QML::CommunicationsWindow> guard(window);
     SceneDriver call = SceneDriver::of(window);
+    // The row tells how long the call has run.
+    const QRegularExpression running(QStringLiteral("^Call Active \u00B7 00:0\\d$"));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        running.match(main.text(QStringLiteral("activeCommDetails"))).hasMatch(),
+        qPrintable(main.text(QStringLiteral("activeCommDetails"))), ZentTest::kWaitMs);
 
     REQUIRE(openActiveRowMenu(kAliceName, &menu));
     const QStringList entries = ZentTest::menuTexts(menu);
