@@ -588,6 +588,9 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     s = scene();
     QCOMPARE(history(), day);
     QCOMPARE(mainWindow()->timeline()->newCommsCount(), newCount);
+    // The history is the session's: over its database and its calls.
+    QCOMPARE(mainWindow()->timeline()->commsDatabase(), app()->commsDb());
+    QCOMPARE(mainWindow()->timeline()->callController(), app()->sessionManager()->callController());
     REQUIRE(s.waitText(QStringLiteral("ownLocationText"), QStringLiteral("Harbour office")));
     QVERIFY(!ZentTest::findWindow<Dialogs::LocationPublish>());
     REQUIRE(s.click(QStringLiteral("ownAvatar")));

@@ -319,6 +319,13 @@ QList<RAZ::Actions::ActionData> IContact::getActions() const {
   using RAZ::Actions::ActionData;
   QList<ActionData> actions;
   if (m_id == 0 || m_ignored) return actions;
+  if (standsForNumber()) {
+    const QString number = getProperty(Properties::KeyWork).toString();
+    if (number.isEmpty()) return actions;
+    for (int id : {Action::Call, Action::CallFromPhone, Action::VideoCall})
+      actions << ActionData(id, Properties::KeyWork, number);
+    return actions;
+  }
   const QList<int> numbers = numberTypes();
   auto withNumbers = [&](int id) {
     ActionData data(id);

@@ -208,9 +208,13 @@ class IContact : public RAZ::Actions::Source {
   // user and the directory.
   bool isClientUpdatable() const { return m_temporary; }
   // The contact's boolean option: the main window switches it on for the
-  // test call's contact. What it means is the service's.
+  // test call's contact and for the contact of what the user dials. A new
+  // contact (createContact) with it stands for its number alone: it offers
+  // the number's calls, as a dialled string does.
   bool getBoolOption() const { return m_boolOption; }
   void setBoolOption(bool on) { m_boolOption = on; }
+  // A new contact with the option: what the user dials.
+  bool standsForNumber() const { return m_boolOption && !m_temporary && !m_inStore; }
 
   // Presence subscription.
   bool isSubscribed() const { return m_subscribed; }

@@ -549,7 +549,15 @@ QList<RAZ::Contacts::ContactPtr> CommsSessionController::contactsOf(
   else
     objects << &source;
   for (QObject* o : qAsConst(objects)) {
-    if (auto* c = qobject_cast<RAZ::Contacts::IContact*>(o))
+    auto* c = qobject_cast<RAZ::Contacts::IContact*>(o);
+    if (c && c->standsForNumber()) {
+      // What was dialled: the call keeps the number while the field that
+      // fills the contact goes on changing.
+      const QString number = c->getProperty(RAZ::Contacts::Properties::KeyWork).toString();
+      if (m_contacts && !number.isEmpty())
+        result << RAZ::Contacts::ContactPtr(m_contacts->createTemporaryContact(
+            {{QString::number(RAZ::Contacts::Properties::KeyWork), number}}));
+    } else if (c)
       result << RAZ::Contacts::ContactPtr(c);
     else if (auto* e = qobject_cast<RAZ::Models::TimelineEntry*>(o))
       result << RAZ::Contacts::ContactPtr(e->getContact());
