@@ -440,12 +440,38 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
   // The right-click menu of a running call's row: End, Hold, Mute first,
   // "Show Window" last; each does what it says to the call and its window.
   void activeCallRowMenu() {
+    // A Ctrl+click in the running list (on a chat since ended) belongs to
+    // that selection: the call started later from a contact and selected by
+    // the program stands alone, without the contact.
+    QMenu* menu = nullptr;
+    REQUIRE(searchContactMenu(kFelixName, &menu));
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")}));
+    SceneDriver main = ZentTest::activeMainScene();
+    QString problem;
+    QQuickItem* chatRow = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (chatRow = main.row(QStringLiteral("activeCommRow"), kFelixName, &problem)),
+        qPrintable(problem), ZentTest::kWaitMs);
+    REQUIRE(main.click(chatRow, Qt::LeftButton, Qt::ControlModifier));
+    QML::CommunicationsWindow* chat = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(kFelixName, &chat));
+    chat->close();
+    REQUIRE(main.waitHidden(QStringLiteral("activeCommRow")));
+    REQUIRE(ZentTest::searchContacts(QString()));
+    REQUIRE(Scenario::openContactMenu(kAliceName, &menu));
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Call"), kAliceWork}));
     QML::CommunicationsWindow* window = nullptr;
-    REQUIRE(callAndWaitForAnswer(kAliceName, kAliceWork, &window));
+    REQUIRE(Scenario::waitForCommsWindow(kAliceName, &window));
+    REQUIRE(SceneDriver::of(window).waitText(QStringLiteral("callState"),
+                                             QStringLiteral("Call Active")));
     QPointer<QML::CommunicationsWindow> guard(window);
     SceneDriver call = SceneDriver::of(window);
+    // The row tells how long the call has run.
+    const QRegularExpression running(QStringLiteral("^Call Active \u00B7 00:0\\d$"));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        running.match(main.text(QStringLiteral("activeCommDetails"))).hasMatch(),
+        qPrintable(main.text(QStringLiteral("activeCommDetails"))), ZentTest::kWaitMs);
 
-    QMenu* menu = nullptr;
     REQUIRE(openActiveRowMenu(kAliceName, &menu));
     const QStringList entries = ZentTest::menuTexts(menu);
     QVERIFY2(entries.mid(0, 3) == QStringList({"End Call", "Hold Call", "Mute Microphone"}),

@@ -24,6 +24,7 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -354,6 +355,64 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
              QString("directory"));
   }
 
+  // The favourites header opens its menu: a call and a chat with the
+  // favourites. The group of those in no group reads "All Contacts".
+  void groupHeadersNameTheirGroupsAndOpenMenus() {
+    const QStringList showFavourites{"Sort Contacts", "Show Favorites Group"};
+    REQUIRE(Scenario::chooseFromWindowMenu(showFavourites));
+    SceneDriver s = scene();
+    REQUIRE(s.click(QStringLiteral("leftPaneButton0")));
+    QQuickItem* header = nullptr;
+    QTRY_VERIFY((header = s.row(QStringLiteral("groupHeaderName"), QStringLiteral("Favorites"))));
+    REQUIRE(s.rightClick(header));
+    QStringList texts;
+    REQUIRE(menuOf(&texts));
+    QCOMPARE(texts, QStringList({"Call", "Chat"}));
+    REQUIRE(Scenario::chooseFromWindowMenu(showFavourites));
+
+    QMenu* menu = nullptr;
+    REQUIRE(Scenario::openContactMenu(QStringLiteral("Alice Moreno"), &menu));
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {"Remove from Group", "Team"}));
+    // Down the list to her, at its end.
+    const QString others = QStringLiteral("All Contacts");
+    REQUIRE(s.focus(QStringLiteral("searchField")));
+    auto reached = [&] {
+      QQuickItem* alice = s.row(QStringLiteral("contactRow"), QStringLiteral("Alice Moreno"));
+      return alice && alice->property("selected").toBool();
+    };
+    for (int row = 0; row < 100 && !reached(); ++row) REQUIRE(s.press(Qt::Key_Down));
+    QVERIFY(s.row(QStringLiteral("groupHeaderName"), others));
+    REQUIRE(s.press(Qt::Key_Menu));
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {"Add to Group", "Team"}));
+    QTRY_VERIFY(!s.row(QStringLiteral("groupHeaderName"), others));
+  }
+
+  // What the search field holds is marked in the names it found, contacts'
+  // and rooms', in their own letters.
+  void searchTextIsMarkedInNames() {
+    SceneDriver s = scene();
+    REQUIRE(s.click(QStringLiteral("leftPaneButton0")));
+    REQUIRE(ZentTest::searchContacts(QStringLiteral("BER")));
+    QQuickItem* jonas = nullptr;
+    QTRY_VERIFY((jonas = s.row(QStringLiteral("contactRow"), QStringLiteral("Jonas Weber"))));
+    const QRegularExpression marked(QStringLiteral("^Jonas We<span style=\"[^\"]+\">ber</span>$"));
+    QQuickItem* name = nullptr;
+    for (QQuickItem* label : s.items(QStringLiteral("contactName")))
+      if (jonas->isAncestorOf(label)) name = label;
+    QVERIFY(name);
+    QVERIFY2(marked.match(name->property("text").toString()).hasMatch(),
+             qPrintable(name->property("text").toString()));
+    REQUIRE(ZentTest::searchContacts(QString()));
+
+    REQUIRE(s.click(QStringLiteral("leftPaneButton1")));  // rooms
+    REQUIRE(s.focus(QStringLiteral("searchField")));
+    REQUIRE(s.type(QStringLiteral("plan")));
+    REQUIRE(s.waitText(QStringLiteral("roomName"), QStringLiteral("Release <span style=")));
+    QVERIFY(s.text(QStringLiteral("roomName")).endsWith(QStringLiteral(">plan</span>ning")));
+    REQUIRE(ZentTest::searchContacts(QString()));
+  }
+
   // The next session opens on the directory view with the directory listed,
   // and a history filter this version does not know stays stored.
   void nextSessionKeepsViewAndFilter() {
@@ -529,6 +588,9 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     s = scene();
     QCOMPARE(history(), day);
     QCOMPARE(mainWindow()->timeline()->newCommsCount(), newCount);
+    // The history is the session's: over its database and its calls.
+    QCOMPARE(mainWindow()->timeline()->commsDatabase(), app()->commsDb());
+    QCOMPARE(mainWindow()->timeline()->callController(), app()->sessionManager()->callController());
     REQUIRE(s.waitText(QStringLiteral("ownLocationText"), QStringLiteral("Harbour office")));
     QVERIFY(!ZentTest::findWindow<Dialogs::LocationPublish>());
     REQUIRE(s.click(QStringLiteral("ownAvatar")));

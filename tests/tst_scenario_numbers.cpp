@@ -33,6 +33,7 @@
 #include "dialogs/MessageWindow.h"
 #include "dialogs/PreferencesWindow.h"
 #include "libqml/components/CommunicationsWindow.h"
+#include "libqml/components/MainWindow.h"
 
 using RAZ::Controllers::CommunicationSession;
 using ZentTest::callAndWaitForAnswer;
@@ -186,10 +187,22 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     REQUIRE(main.waitText(QStringLiteral("dialRowText"), QStringLiteral("Call +15550100")));
     QTRY_VERIFY(main.items(QStringLiteral("contactRow")).isEmpty());
     QVERIFY(!main.isVisible(QStringLiteral("contactListEmptyText")));
+    // The number is that of the window's own contact for what is dialled.
+    int dialled = 0;
+    for (auto* c : Scenario::mainWindow()->findChildren<RAZ::Contacts::IContact*>())
+      if (c->getBoolOption() &&
+          c->getProperty(RAZ::Contacts::Properties::KeyWork) == QStringLiteral("+15550100"))
+        ++dialled;
+    QCOMPARE(dialled, 1);
     REQUIRE(main.press(Qt::Key_Return));
     QML::CommunicationsWindow* call = nullptr;
     REQUIRE(Scenario::waitForCommsWindow(QStringLiteral("+15550100"), &call));
+    QPointer<QML::CommunicationsWindow> guard(call);
     REQUIRE(main.waitHidden(QStringLiteral("dialRow")));
+    // The call keeps its number while another one is typed.
+    REQUIRE(searchContacts(QStringLiteral("+1 555 0199")));
+    REQUIRE(main.waitText(QStringLiteral("dialRowText"), QStringLiteral("Call +15550199")));
+    QVERIFY(guard && guard->windowTitle().contains(QStringLiteral("+15550100")));
   }
 
   // Test Call reaches the service's echo test, which answers at once.

@@ -295,7 +295,9 @@ class TestUiMenus : public QObject {
     QTest::newRow("last group") << 3 << false
                                 << QStringList{"Edit Family", "Remove Family", "-", "Move First",
                                                "Move Up"};
-    QTest::newRow("favourites") << RAZ::Contacts::IGroup::FavouritesId << false << QStringList{};
+    // The favourites' own menu: a call and a chat with them.
+    QTest::newRow("favourites") << RAZ::Contacts::IGroup::FavouritesId << false
+                                << QStringList{"Call", "Chat"};
     QTest::newRow("read-only list") << 2 << true << QStringList{};
   }
   void groupMenus() {
@@ -304,7 +306,7 @@ class TestUiMenus : public QObject {
     QFETCH(QStringList, expected);
     contacts()->setReadOnly(readOnly);
     m_handler->popupGroupMenu(QVariant::fromValue<QObject*>(contacts()->getGroup(groupId)));
-    QVERIFY(lastMenu());  // the favourites group opens even without entries
+    QVERIFY(lastMenu());
     QCOMPARE(describe(lastMenu()), expected);
   }
 

@@ -1110,11 +1110,11 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation>Favorites</translation>
+        <translation type="vanished">Favorites</translation>
     </message>
     <message>
         <source>Other Contacts</source>
-        <translation>Other Contacts</translation>
+        <translation type="vanished">Other Contacts</translation>
     </message>
     <message>
         <source>Searching...</source>

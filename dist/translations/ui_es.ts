@@ -1090,11 +1090,11 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation>Favoritos</translation>
+        <translation type="vanished">Favoritos</translation>
     </message>
     <message>
         <source>Other Contacts</source>
-        <translation>Otros contactos</translation>
+        <translation type="vanished">Otros contactos</translation>
     </message>
     <message>
         <source>Searching...</source>

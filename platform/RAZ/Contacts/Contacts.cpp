@@ -80,6 +80,28 @@ void IGroup::moveLast() {
   if (Contacts* c = managerOf(this)) c->moveGroup(this, c->groups().size() - 1);
 }
 
+QList<RAZ::Actions::ActionData> IGroup::getActions() const {
+  using RAZ::Actions::Action;
+  QList<RAZ::Actions::ActionData> actions;
+  Contacts* contacts = managerOf(const_cast<IGroup*>(this));
+  if (m_id != FavouritesId || !contacts) return actions;
+  // What one member can do, all of them do together: a chat with those who
+  // chat, a conference of those who can be called.
+  bool chat = false;
+  bool call = false;
+  const auto members = contacts->favourites();
+  for (const IContact* member : members) {
+    const auto offered = member->getActions();
+    for (const RAZ::Actions::ActionData& a : offered) {
+      chat = chat || a.getId() == Action::Chat;
+      call = call || a.getId() == Action::Call;
+    }
+  }
+  if (chat) actions << RAZ::Actions::ActionData(Action::Chat);
+  if (call) actions << RAZ::Actions::ActionData(Action::Call);
+  return actions;
+}
+
 // --- IContact ---
 
 IContact::IContact(int id, const QVariantMap& properties, QObject* parent)
@@ -297,6 +319,13 @@ QList<RAZ::Actions::ActionData> IContact::getActions() const {
   using RAZ::Actions::ActionData;
   QList<ActionData> actions;
   if (m_id == 0 || m_ignored) return actions;
+  if (standsForNumber()) {
+    const QString number = getProperty(Properties::KeyWork).toString();
+    if (number.isEmpty()) return actions;
+    for (int id : {Action::Call, Action::CallFromPhone, Action::VideoCall})
+      actions << ActionData(id, Properties::KeyWork, number);
+    return actions;
+  }
   const QList<int> numbers = numberTypes();
   auto withNumbers = [&](int id) {
     ActionData data(id);
@@ -448,6 +477,14 @@ bool Contacts::addToFavourites(int contactId) {
   c->setFavourite(true);
   emit favouritesChanged();
   return true;
+}
+
+QList<IContact*> Contacts::favourites() const {
+  QList<IContact*> list;
+  for (int row = 0; row < m_list->rowCount(); ++row)
+    if (IContact* c = m_list->at(row))
+      if (c->isFavourite()) list << c;
+  return list;
 }
 
 bool Contacts::removeFromFavourites(int contactId) {

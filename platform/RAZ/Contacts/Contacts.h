@@ -68,7 +68,8 @@ enum Key {
 
 // A group of the contact list. Ids 16777203 (all contacts) and 16777204
 // (favourites) are the special groups; their position is fixed. A group is
-// an action source of its own (its menu); it offers no platform action.
+// an action source of its own (its menu): the favourites group offers a chat
+// and a call with its members, the others no platform action.
 class IGroup : public RAZ::Actions::Source {
   Q_OBJECT
   Q_PROPERTY(int id READ getId CONSTANT)
@@ -94,6 +95,7 @@ class IGroup : public RAZ::Actions::Source {
   // The favourites group offers no menu of its own (the list opens it anyway).
   Q_INVOKABLE bool hasMenu() const { return m_id != FavouritesId; }
   int getSourceType() const override { return GroupType; }
+  QList<RAZ::Actions::ActionData> getActions() const override;
   // A group of search results: open shows its contacts, searching tells
   // that a search for it is out, the error text why its source failed.
   bool isOpen() const { return m_open; }
@@ -206,9 +208,13 @@ class IContact : public RAZ::Actions::Source {
   // user and the directory.
   bool isClientUpdatable() const { return m_temporary; }
   // The contact's boolean option: the main window switches it on for the
-  // test call's contact. What it means is the service's.
+  // test call's contact and for the contact of what the user dials. A new
+  // contact (createContact) with it stands for its number alone: it offers
+  // the number's calls, as a dialled string does.
   bool getBoolOption() const { return m_boolOption; }
   void setBoolOption(bool on) { m_boolOption = on; }
+  // A new contact with the option: what the user dials.
+  bool standsForNumber() const { return m_boolOption && !m_temporary && !m_inStore; }
 
   // Presence subscription.
   bool isSubscribed() const { return m_subscribed; }
@@ -345,6 +351,8 @@ class Contacts : public QObject {
 
   // --- What the user changes (refused, logged, while read-only) ---
   bool addToFavourites(int contactId);
+  // The favourite contacts, in list order.
+  QList<RAZ::Contacts::IContact*> favourites() const;
   bool removeFromFavourites(int contactId);
   void showFavouritesGroup(bool show);
   bool isFavouritesGroupShown() const { return m_showFavourites; }

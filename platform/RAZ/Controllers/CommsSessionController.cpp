@@ -551,11 +551,25 @@ QList<RAZ::Contacts::ContactPtr> CommsSessionController::contactsOf(
   else
     objects << &source;
   for (QObject* o : qAsConst(objects)) {
-    if (auto* c = qobject_cast<RAZ::Contacts::IContact*>(o))
+    auto* c = qobject_cast<RAZ::Contacts::IContact*>(o);
+    if (c && c->standsForNumber()) {
+      // What was dialled: the call keeps the number while the field that
+      // fills the contact goes on changing.
+      const QString number = c->getProperty(RAZ::Contacts::Properties::KeyWork).toString();
+      if (m_contacts && !number.isEmpty())
+        result << RAZ::Contacts::ContactPtr(m_contacts->createTemporaryContact(
+            {{QString::number(RAZ::Contacts::Properties::KeyWork), number}}));
+    } else if (c)
       result << RAZ::Contacts::ContactPtr(c);
     else if (auto* e = qobject_cast<RAZ::Models::TimelineEntry*>(o))
       result << RAZ::Contacts::ContactPtr(e->getContact());
-    else if (auto* d = qobject_cast<RAZ::Actions::DialStringSource*>(o))
+    else if (auto* g = qobject_cast<RAZ::Contacts::IGroup*>(o)) {
+      // The favourites group's chat or call is with its members.
+      if (m_contacts && g->getId() == RAZ::Contacts::IGroup::FavouritesId) {
+        const auto members = m_contacts->favourites();
+        for (RAZ::Contacts::IContact* member : members) result << RAZ::Contacts::ContactPtr(member);
+      }
+    } else if (auto* d = qobject_cast<RAZ::Actions::DialStringSource*>(o))
       if (m_contacts && !d->number().isEmpty())
         result << RAZ::Contacts::ContactPtr(m_contacts->createTemporaryContact(
             {{QString::number(RAZ::Contacts::Properties::KeyWork), d->number()}}));

@@ -1,5 +1,9 @@
 #include "RAZ/Models/ActiveComms.h"
 
+#include <QDateTime>
+#include <QTime>
+#include <QTimer>
+
 #include "RAZ/Controllers/ChatInterface.h"
 #include "RAZ/Controllers/CommsSessionController.h"
 #include "RAZ/Controllers/CommunicationSession.h"
@@ -13,7 +17,9 @@ using RAZ::Controllers::CommunicationSession;
 
 ActiveCommsModel::ActiveCommsModel(RAZ::Controllers::CommsSessionController* controller,
                                    QObject* parent)
-    : QAbstractListModel(parent), m_controller(controller) {
+    : QAbstractListModel(parent), m_controller(controller), m_clock(new QTimer(this)) {
+  m_clock->setInterval(1000);
+  connect(m_clock, &QTimer::timeout, this, &ActiveCommsModel::tick);
   if (!controller) return;
   const auto commsList = controller->commsList();
   for (CommunicationSession* session : commsList) add(session);
@@ -74,6 +80,30 @@ void ActiveCommsModel::remove(QObject* session) {
 void ActiveCommsModel::changed(QObject* session) {
   for (int row = 0; row < m_sessions.size(); ++row)
     if (m_sessions.at(row) == session) emit dataChanged(index(row), index(row));
+  updateClock();
+}
+
+bool ActiveCommsModel::timed(const CommunicationSession* session) {
+  const RAZ::MediaEngine::CallBasePtr* call = session ? session->getCall() : nullptr;
+  if (!call || !call->connectedAt().isValid()) return false;
+  const int state = call->getCallState();
+  return state != RAZ::MediaEngine::CallBasePtr::StateClosing &&
+         state != RAZ::MediaEngine::CallBasePtr::StateClosed;
+}
+
+void ActiveCommsModel::updateClock() {
+  bool running = false;
+  for (const auto& session : qAsConst(m_sessions)) running = running || timed(session);
+  if (running && !m_clock->isActive())
+    m_clock->start();
+  else if (!running)
+    m_clock->stop();
+}
+
+void ActiveCommsModel::tick() {
+  for (int row = 0; row < m_sessions.size(); ++row)
+    if (timed(m_sessions.at(row))) emit dataChanged(index(row), index(row), {CallTimeRole});
+  updateClock();
 }
 
 int ActiveCommsModel::rowCount(const QModelIndex& parent) const {
@@ -100,6 +130,12 @@ QVariant ActiveCommsModel::data(const QModelIndex& index, int role) const {
       return session->getCall() ? int(session->getCall()->getCallState()) : NoCallState;
     case ContactIdRole:
       return session->contactId();
+    case CallTimeRole:
+      // A time of day that counts from midnight: the scenes' helper writes
+      // it as the call's running time.
+      if (!timed(session)) return QVariant();
+      return QTime(0, 0).addSecs(
+          int(session->getCall()->connectedAt().secsTo(QDateTime::currentDateTime())));
     default:
       return QVariant();
   }
@@ -112,6 +148,7 @@ QHash<int, QByteArray> ActiveCommsModel::roleNames() const {
   roles.insert(ActivityRole, "activity");
   roles.insert(CallStateRole, "callState");
   roles.insert(ContactIdRole, "contactId");
+  roles.insert(CallTimeRole, "callTime");
   return roles;
 }
 

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QSortFilterProxyModel>
 
+class QTimer;
+
 namespace RAZ {
 namespace Controllers {
 class CommsSessionController;
@@ -18,7 +20,9 @@ namespace Models {
 //
 // Roles: Qt::DisplayRole the party's name, then the item type (always a
 // session), the session object, the session's activity bits, the call's
-// state (NoCallState without a call) and the party's contact identifier.
+// state (NoCallState without a call), the party's contact identifier and the
+// call's running time (a QTime, none before the call connects or once it
+// ends), told once a second while a call runs.
 class ActiveCommsModel : public QAbstractListModel {
   Q_OBJECT
 
@@ -28,7 +32,8 @@ class ActiveCommsModel : public QAbstractListModel {
     SessionRole = 350,
     ActivityRole = 351,
     CallStateRole = 352,
-    ContactIdRole = 353
+    ContactIdRole = 353,
+    CallTimeRole = 354
   };
   static constexpr int NoCallState = -1;
 
@@ -49,10 +54,15 @@ class ActiveCommsModel : public QAbstractListModel {
   void changed(QObject* session);
   // A room's row shows the room's name and whether the user owns it.
   void watchChat(RAZ::Controllers::CommunicationSession* session);
+  // The clock runs while a call runs; each tick tells the calls' times.
+  void updateClock();
+  void tick();
+  static bool timed(const RAZ::Controllers::CommunicationSession* session);
 
   QPointer<RAZ::Controllers::CommsSessionController> m_controller;
   QList<QPointer<RAZ::Controllers::CommunicationSession>> m_sessions;
   QHash<QObject*, QPointer<QObject>> m_watchedChats;  // session -> its chat
+  QTimer* m_clock = nullptr;
 };
 
 // The active communications in display order.

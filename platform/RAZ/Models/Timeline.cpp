@@ -2,6 +2,8 @@
 
 #include "RAZ/Actions/Action.h"
 #include "RAZ/Contacts/Contacts.h"
+#include "RAZ/Databases/Comms.h"
+#include "RAZ/MediaEngine/CallControllerBase.h"
 #include "RAZ/Presence/PresenceData.h"
 #include "RAZ/Xsi/XsiCallHistory.h"
 
@@ -179,7 +181,21 @@ Timeline::Timeline(CallLog* log, RAZ::Utils::SharedPointer<RAZ::Contacts::Contac
     });
 }
 
+Timeline::Timeline(RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> contacts,
+                   RAZ::Databases::Comms* commsDb, RAZ::Controllers::XsiCallHistory* history,
+                   RAZ::MediaEngine::CallControllerBase* calls, bool callsFromServiceOnly,
+                   bool keepChats, QObject* parent)
+    : Timeline(history ? history->callLog() : nullptr, contacts, history, callsFromServiceOnly,
+               keepChats, parent) {
+  m_commsDb = commsDb;
+  m_calls = calls;
+}
+
 Timeline::~Timeline() = default;
+
+RAZ::Databases::Comms* Timeline::commsDatabase() const { return m_commsDb; }
+
+RAZ::MediaEngine::CallControllerBase* Timeline::callController() const { return m_calls; }
 
 void Timeline::addEntries() {
   const auto records = m_log->records();

@@ -17,6 +17,12 @@ namespace Contacts {
 class Contacts;
 class IContact;
 }  // namespace Contacts
+namespace Databases {
+class Comms;
+}
+namespace MediaEngine {
+class CallControllerBase;
+}
 namespace Controllers {
 class XsiCallHistory;
 }
@@ -170,6 +176,13 @@ class Timeline : public QAbstractListModel {
   Timeline(RAZ::Models::CallLog* log, RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> contacts,
            RAZ::Controllers::XsiCallHistory* history, bool callsFromServiceOnly, bool keepChats,
            QObject* parent = nullptr);
+  // The main window's history: over the contacts, the communications
+  // database, the service's call logs (whose session record is the
+  // history's) and the call controller.
+  Timeline(RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> contacts,
+           RAZ::Databases::Comms* commsDb, RAZ::Controllers::XsiCallHistory* history,
+           RAZ::MediaEngine::CallControllerBase* calls, bool callsFromServiceOnly, bool keepChats,
+           QObject* parent = nullptr);
   ~Timeline() override;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -179,6 +192,9 @@ class Timeline : public QAbstractListModel {
   Q_INVOKABLE int newCommsCount() const;
   bool callsFromServiceOnly() const { return m_callsFromServiceOnly; }
   RAZ::Controllers::XsiCallHistory* callHistory() const;
+  // What the history was made over (null when not given).
+  RAZ::Databases::Comms* commsDatabase() const;
+  RAZ::MediaEngine::CallControllerBase* callController() const;
   RAZ::Models::TimelineEntry* entryAt(int row) const;
 
  public slots:
@@ -206,6 +222,8 @@ class Timeline : public QAbstractListModel {
   QPointer<RAZ::Models::CallLog> m_log;
   RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> m_contacts;
   QPointer<RAZ::Controllers::XsiCallHistory> m_history;
+  QPointer<RAZ::Databases::Comms> m_commsDb;
+  QPointer<RAZ::MediaEngine::CallControllerBase> m_calls;
   bool m_callsFromServiceOnly = false;
   bool m_keepChats = true;
   QList<RAZ::Models::TimelineEntry*> m_entries;  // newest first

@@ -12,6 +12,8 @@ namespace Controllers {
 XsiCallHistory::XsiCallHistory(RAZ::Models::CallLog* log, QObject* parent)
     : QObject(parent), m_log(log) {}
 
+RAZ::Models::CallLog* XsiCallHistory::callLog() const { return m_log; }
+
 void XsiCallHistory::fetchCallLogs() {
   if (m_fetching) return;
   m_fetching = true;

@@ -33,6 +33,8 @@ class XsiCallHistory : public QObject {
   // Script of the demo: the next fetches fail with `error` (NoError: they
   // succeed again).
   void setFailure(RAZ::Xsi::XsiComponent::Error error) { m_failure = error; }
+  // The session's record of calls and chats that the service answers from.
+  RAZ::Models::CallLog* callLog() const;
 
  public slots:
   void fetchCallLogs();

@@ -65,7 +65,10 @@ Rectangle {
             // Read as shown, who and how it stands; a reader's press brings
             // its window up, as a double click does.
             Accessible.role: Accessible.ListItem
-            Accessible.name: rowTitle.text + ", " + rowDetails.text
+            // The ticking time is left to the description: the name stays
+            // what it was while the call runs.
+            Accessible.name: rowTitle.text + ", " + rowDetails.standing
+            Accessible.description: rowDetails.running
             Accessible.onPressAction: mainWindow.showActiveCommunication(row.session)
 
             ZLabel {
@@ -90,11 +93,17 @@ Rectangle {
                     id: rowDetails
                     width: parent.width
                     objectName: "activeCommDetails"
-                    // A conference names its parties after the call's state.
-                    text: (comms.texts && model.callState >= Vantre.Call.StateIdle ? (comms.texts.callsAvailable, comms.texts.getCallStateText(model.callState))
-                                                                : qsTr("Chat"))
-                          + (row.session && row.session.isConference ? " \u00B7 " + row.session.partyName : "")
-                          + comms.lc
+                    function line(parts) { return parts.filter(function(part) { return part !== ""; }).join(" \u00B7 "); }
+                    readonly property string state_: comms.texts && model.callState >= Vantre.Call.StateIdle
+                                                     ? (comms.texts.callsAvailable, comms.texts.getCallStateText(model.callState))
+                                                     : qsTr("Chat")
+                    readonly property string parties: row.session && row.session.isConference ? row.session.partyName : ""
+                    // A running call tells its time after its state.
+                    readonly property string running: model.callTime !== undefined
+                                                      ? qmlHelper.formatActiveCommsEntryTime(model.callTime) : ""
+                    readonly property string standing: line([state_, parties]) + comms.lc
+                    // A conference names its parties last.
+                    text: line([state_, running, parties]) + comms.lc
                     elide: Text.ElideRight
                     color: row.dropWelcome ? comms.pal.accentText : comms.pal.mutedText
                     type: ZPalette.caption

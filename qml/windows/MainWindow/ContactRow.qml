@@ -25,9 +25,7 @@ Rectangle {
     // directory row without one.
     readonly property bool hasCard: !header && !!model.contact
     readonly property string groupTitle: !header ? ""
-        : model.groupId === Vantre.QmlHelper.FavouritesGroupId ? qsTr("Favorites") + row.lc
-        : model.groupId === Vantre.QmlHelper.AllContactsGroupId ? qsTr("Other Contacts") + row.lc
-        : (model.groupName === undefined ? "" : model.groupName)
+        : (qmlHelper.getGroupName(model.group) || (model.groupName === undefined ? "" : model.groupName)) + row.lc
     // A contact deleted before its row goes reads as undefined.
     readonly property bool isSearchResult: !header && !!model.contact && model.contact.isSearchResult === true
     readonly property int shownPresence: model.presence === undefined || !row.scene.presenceKnown ? 0 : model.presence
@@ -203,8 +201,18 @@ Rectangle {
         anchors { left: contactAvatar.right; leftMargin: pal.unit * 3; right: star.left; rightMargin: pal.unit
                   verticalCenter: parent.verticalCenter }
         ZLabel {
+            objectName: "contactName"
             width: parent.width
-            text: model.displayName === undefined ? "" : model.displayName
+            readonly property string name: model.displayName === undefined ? "" : model.displayName
+            readonly property string searched: row.list.searchField ? row.list.searchField.text.trim() : ""
+            // What the search found is marked; the helper escapes the name.
+            // A reader hears the name, not the marks.
+            Accessible.name: name
+            textFormat: searched !== "" ? Text.RichText : Text.PlainText
+            clip: textFormat === Text.RichText
+            text: searched === "" ? name
+                  : qmlHelper.modifyStyle(name, searched, row.selected ? ""
+                                          : "color:" + pal.accentText + "; background-color:" + pal.accent + ";")
             elide: Text.ElideRight
             color: pal.strongText
         }

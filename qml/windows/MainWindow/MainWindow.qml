@@ -436,7 +436,9 @@ Rectangle {
                         // gone: its chat opened, the search cleared), it
                         // would leave the window with no focus to be seen.
                         onEnabledChanged: if (!enabled && focus) root.focusSearch()
-                        onHoveredChanged: hovered ? commTip.showToolTip(commButton.label) : commTip.hideToolTip()
+                        // The action's own text, as its menu entries read.
+                        onHoveredChanged: hovered ? commTip.showToolTip(qmlHelper.getTooltip(commButton.action, actionsProvider) + root.lc)
+                                                  : commTip.hideToolTip()
                         onClicked: {
                             commTip.hideToolTip();
                             actionsProvider.triggerAction(commButton.action);
@@ -540,6 +542,7 @@ Rectangle {
             anchors.fill: parent
             visible: activeView.state === Vantre.MainView.name(Vantre.MainView.Rooms)
             scene: root
+            searchField: search
         }
 
         // Reached by Tab with no row current, a list itself holds the

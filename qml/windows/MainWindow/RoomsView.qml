@@ -12,6 +12,8 @@ ListView {
     readonly property QtObject pal: ZPalette
     // The main window's scene, which places the menu of the current row.
     property Item scene: null
+    // The search field above, whose text is marked in the rooms' names.
+    property Item searchField: null
 
     clip: true
     model: (typeof chatRoomsFilter !== "undefined") ? chatRoomsFilter : null
@@ -113,8 +115,18 @@ ListView {
             anchors { left: parent.left; leftMargin: pal.unit * 3; right: parent.right; rightMargin: pal.unit * 3
                       verticalCenter: parent.verticalCenter }
             ZLabel {
+                objectName: "roomName"
                 width: parent.width
-                text: model.name === undefined ? "" : model.name
+                readonly property string name: model.name === undefined ? "" : model.name
+                readonly property string searched: roomList.searchField ? roomList.searchField.text.trim() : ""
+                // What the search found is marked; the helper escapes the name.
+                // A reader hears the name, not the marks.
+                Accessible.name: name
+                textFormat: searched !== "" ? Text.RichText : Text.PlainText
+                clip: textFormat === Text.RichText
+                text: searched === "" ? name
+                      : qmlHelper.modifyStyle(name, searched, roomList.currentIndex === index ? ""
+                                              : "color:" + pal.accentText + "; background-color:" + pal.accent + ";")
                 elide: Text.ElideRight
                 color: pal.strongText
             }

@@ -1,6 +1,7 @@
 #include "Utils/SelectionHandlerBase.h"
 
 #include <QAbstractItemModel>
+#include <QScopedValueRollback>
 
 #include <RAZ/Contacts/Contacts.h>
 #include <TP/Core/Logging.h>
@@ -19,6 +20,11 @@ SelectionHandlerBase::SelectionHandlerBase(QAbstractItemModel* model,
   if (selection) {
     connect(selection, &QItemSelectionModel::currentChanged, this,
             &SelectionHandlerBase::currentIndexChanged);
+    // Keys belong to the click that made the selection: any other change
+    // (the program selecting a new call, rows going) carries none.
+    connect(selection, &QItemSelectionModel::selectionChanged, this, [this] {
+      if (!m_clicking) m_lastModifiers = 0;
+    });
     connect(selection, &QItemSelectionModel::selectionChanged, this,
             &SelectionHandlerBase::selectionChanged);
   }
@@ -61,6 +67,7 @@ int SelectionHandlerBase::currentIndex() const {
 void SelectionHandlerBase::select(int row, int modifiers) {
   if (!m_model || !m_selection) return;
   m_lastModifiers = modifiers;
+  const QScopedValueRollback<bool> clicking(m_clicking, true);
   const QModelIndex clicked = m_model->index(row, 0);
   const bool shift = modifiers & Qt::ShiftModifier;
   const bool ctrl = modifiers & Qt::ControlModifier;

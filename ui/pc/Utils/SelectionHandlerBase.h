@@ -48,6 +48,8 @@ class SelectionHandlerBase : public QObject {
   // Moves to the next selectable row down (or up) and selects it; never
   // wraps around.
   void moveCurrent(bool up);
+  // The keys held at the click that made the selection as it stands; none
+  // once anything else changed it.
   int lastModifiers() const { return m_lastModifiers; }
 
   virtual int itemRole() const = 0;
@@ -70,6 +72,7 @@ class SelectionHandlerBase : public QObject {
   QPointer<QAbstractItemModel> m_model;
   QPointer<QItemSelectionModel> m_selection;
   int m_lastModifiers = 0;
+  bool m_clicking = false;
 };
 
 // The contact list's selection ("selectionHandler").

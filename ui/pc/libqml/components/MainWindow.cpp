@@ -190,12 +190,16 @@ void MainWindow::createContactList() {
 
   m_contactSource = std::make_unique<RAZ::Actions::ContactSourceComposite>(config, nullptr);
   m_activeSource = std::make_unique<RAZ::Actions::ActiveCommsSourceComposite>(config, nullptr);
-  m_dialString = new RAZ::Actions::DialStringSource(this);
   // The search over the whole list: the typed text is matched literally.
   m_searchFilter = new Models::ContactSearchFilter(
       contacts ? contacts->getModel(RAZ::Contacts::Contacts::ContactListKind) : nullptr,
       RAZ::Contacts::Contacts::DisplayNameRole, this);
   if (contacts) {
+    // What the user dials is a contact of its own: a new one, never listed,
+    // that stands for its number.
+    m_dialContact = contacts->createContact(-1);
+    m_dialContact->setParent(this);
+    m_dialContact->setBoolOption(true);
     m_groups = contacts->groupsModel();
     if (RAZ::Contacts::IContact* own = contacts->ownContact().data()) {
       connect(own, SIGNAL(changed()), this, SIGNAL(ownContactChanged()));
@@ -249,11 +253,11 @@ void MainWindow::createHistory() {
   // The service's call logs come in with the history; without calls of its
   // own (79) the client lists only what the service logged, and chats only
   // where the communications history is kept (116).
-  m_timeline =
-      new RAZ::Models::Timeline(m_session ? m_session->callLog() : nullptr, contacts,
-                                m_session ? m_session->xsiCallHistoryController() : nullptr,
-                                !configBool(Utils::ConfigId::CallsOnThisClient),
-                                configBool(Utils::ConfigId::CommsHistory), this);
+  m_timeline = new RAZ::Models::Timeline(
+      contacts, m_commsDb.data(), m_session ? m_session->xsiCallHistoryController() : nullptr,
+      m_session ? m_session->callController() : nullptr,
+      !configBool(Utils::ConfigId::CallsOnThisClient), configBool(Utils::ConfigId::CommsHistory),
+      this);
   // The history's badge counts the service's messages too.
   m_badgeHandler = new Utils::BadgeHandler(
       m_timeline, m_session ? m_session->messagesSource().data() : nullptr, this);

@@ -34,7 +34,6 @@ namespace Actions {
 class ActionData;
 class ActiveCommsSourceComposite;
 class ContactSourceComposite;
-class DialStringSource;
 class Provider;
 class Source;
 }  // namespace Actions
@@ -359,6 +358,9 @@ class MainWindow : public Window {
   void setupWindow(bool stayOnTop);
   void createCallSettingsToolbar();
   void createContactList();
+  // The number of the dialled-number contact: the dial pad's or the search's.
+  QString dialledNumber() const;
+  void setDialledNumber(const QString& number);
   void createActiveCommunications();
   void followHistoryRow();
   void setupTestCall();
@@ -429,7 +431,9 @@ class MainWindow : public Window {
   // (declared last) first, with the actions provider that is its child.
   std::unique_ptr<RAZ::Actions::ActiveCommsSourceComposite> m_activeSource;
   std::unique_ptr<RAZ::Actions::ContactSourceComposite> m_contactSource;
-  RAZ::Actions::DialStringSource* m_dialString = nullptr;
+  // The dialled-number contact (see createContactList); null without a
+  // contacts manager.
+  RAZ::Contacts::IContact* m_dialContact = nullptr;
   RAZ::Actions::Provider* m_actionsProvider = nullptr;
   RAZ::Models::Timeline* m_timeline = nullptr;
   RAZ::Models::TimelineFilter* m_timelineProxy = nullptr;

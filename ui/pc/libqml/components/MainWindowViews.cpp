@@ -220,14 +220,13 @@ void MainWindow::searchTextChanged(const QString& text, bool clearSelection) {
   }
   if (clearSelection) m_contactSelection->clear();
   const QString number = RAZ::Utils::PhoneNumberParser::normalizePhoneNumber(m_searchText);
-  m_contactSource->removeSource(m_dialString);
+  m_contactSource->removeSource(m_dialContact);
   if (!text.trimmed().isEmpty()) {
-    m_dialString->setData(
-        RAZ::Actions::DialStringSource::NumberRole,
-        RAZ::Utils::PhoneNumberParser::isValidPhoneNumber(number) ? number : QString());
-    if (!m_dialString->number().isEmpty()) m_contactSource->addSource(m_dialString);
+    setDialledNumber(RAZ::Utils::PhoneNumberParser::isValidPhoneNumber(number) ? number
+                                                                               : QString());
+    if (!dialledNumber().isEmpty()) m_contactSource->addSource(m_dialContact);
   }
-  const QString dialable = text.trimmed().isEmpty() ? QString() : m_dialString->number();
+  const QString dialable = text.trimmed().isEmpty() ? QString() : dialledNumber();
   if (dialable != m_dialNumber) {
     m_dialNumber = dialable;
     emit dialNumberChanged();
@@ -242,12 +241,19 @@ void MainWindow::searchTextChanged(const QString& text, bool clearSelection) {
 void MainWindow::dialpadTextChanged(const QString& text) {
   setProperty("dialpadText", text);
   const QString number = RAZ::Utils::PhoneNumberParser::normalizePhoneNumber(text);
-  m_contactSource->removeSource(m_dialString);
-  if (text.trimmed().isEmpty()) return;
-  m_dialString->setData(
-      RAZ::Actions::DialStringSource::NumberRole,
-      RAZ::Utils::PhoneNumberParser::isValidPhoneNumber(number) ? number : QString());
-  m_contactSource->addSource(m_dialString);
+  m_contactSource->removeSource(m_dialContact);
+  if (text.trimmed().isEmpty() || !m_dialContact) return;
+  setDialledNumber(RAZ::Utils::PhoneNumberParser::isValidPhoneNumber(number) ? number : QString());
+  m_contactSource->addSource(m_dialContact);
+}
+
+QString MainWindow::dialledNumber() const {
+  return m_dialContact ? m_dialContact->getProperty(RAZ::Contacts::Properties::KeyWork).toString()
+                       : QString();
+}
+
+void MainWindow::setDialledNumber(const QString& number) {
+  if (m_dialContact) m_dialContact->setProperty(RAZ::Contacts::Properties::KeyWork, number);
 }
 
 void MainWindow::callDialNumber() {

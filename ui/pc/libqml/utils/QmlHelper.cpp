@@ -130,8 +130,8 @@ QString QmlHelper::getPresenceIcon(int state, bool large) const {
   return getPresenceIcon(state, large, false);
 }
 
-// The action texts and the platform's contact groups arrive with the menu
-// builder and the contact model; until then there is no text to give.
+// Outside a communication: a button of the main window reads as the entry
+// of the same action in its menus.
 QString QmlHelper::getTooltip(int id, QObject* provider) const {
   return Utils::ActionsHelper::actionText(id, qobject_cast<RAZ::Actions::Provider*>(provider),
                                           false);
