@@ -170,10 +170,13 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QAction* callSettings =
         app()->menuActionProvider()->action(Providers::MenuActionProvider::CallSettings);
     QTRY_VERIFY(!callSettings->isEnabled());
+    // The toolbar's gear would open the window into a server error.
+    QTRY_VERIFY(!scene().isEnabled(QStringLiteral("callSettingsButton")));
     REQUIRE(optionsMenu(&entries));
     QVERIFY(!entryEnabled(entries, QStringLiteral("Call Settings...")));
     QCOMPARE(Scenario::control("restore-xsi"), QStringLiteral("ok"));
     QTRY_VERIFY(callSettings->isEnabled());
+    QTRY_VERIFY(scene().isEnabled(QStringLiteral("callSettingsButton")));
     REQUIRE(optionsMenu(&entries));
     QVERIFY(entryEnabled(entries, QStringLiteral("Call Settings...")));
     REQUIRE(scene().click(QStringLiteral("optionsButton")));

@@ -176,6 +176,10 @@ void MainWindow::setupWindow(bool stayOnTop) {
 
 void MainWindow::createCallSettingsToolbar() {
   m_toolbarHelper = new Utils::CallSettingsToolbarHelper(m_session, this);
+  // The gear and the menus' entry open the same window: one state for both.
+  if (m_menuActionProvider)
+    m_toolbarHelper->followCallSettingsEntry(
+        m_menuActionProvider->action(Providers::MenuActionProvider::CallSettings));
   connect(m_toolbarHelper, SIGNAL(openCallSettings(Utils::CallSettingsPage)), this,
           SLOT(openCallSettings(Utils::CallSettingsPage)));
 }
