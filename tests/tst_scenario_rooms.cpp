@@ -38,6 +38,7 @@
 #include "libqml/components/CommunicationsWindowLayout.h"
 #include "libqml/components/MainWindow.h"
 #include "libqml/components/PresenceRequestDialog.h"
+#include "libqml/items/QmlToolTip.h"
 
 using ZentTest::activeMainScene;
 using ZentTest::Scenario;
@@ -175,6 +176,23 @@ class ScenarioRoomsTest : public ZentTest::ScenarioTestObject {
       QTRY_VERIFY_WITH_TIMEOUT(edit->isVisible(), ZentTest::kWaitMs);
       QCOMPARE(edit->text(), QString::fromLatin1(f.second));
     }
+    // A new moderator PIN, once saved, is the one the My Room row tells.
+    auto* hostPin = prefs->findChild<QLineEdit*>(QStringLiteral("textHostPin"));
+    QTest::mouseClick(hostPin, Qt::LeftButton);
+    hostPin->selectAll();
+    QTest::keyClicks(hostPin, QStringLiteral("8642"));
+    QPointer<Dialogs::PreferencesWindow> guard(prefs);
+    REQUIRE(ZentTest::clickButton(prefs, QStringLiteral("OK")));
+    QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
+    REQUIRE(showRooms());
+    SceneDriver main = activeMainScene();
+    REQUIRE(main.hover(main.item(QStringLiteral("roomRow"))));
+    REQUIRE(main.hover(main.item(QStringLiteral("myRoomRow"))));
+    QML::ToolTipView* tip = nullptr;
+    REQUIRE(ZentTest::waitForWindow<QML::ToolTipView>(&tip, [](QML::ToolTipView* t) {
+      return t->text().contains(QStringLiteral("Moderator PIN"));
+    }));
+    QVERIFY2(tip->text().contains(QStringLiteral("Moderator PIN: 8642")), qPrintable(tip->text()));
   }
 
   // A link to a room of the list opens that room: its name, its members,
