@@ -355,6 +355,17 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QCOMPARE(marked, QStringList{QStringLiteral("Directory")});
     QCOMPARE(RAZ::Settings(RAZ::Settings::User).value("mainWindow/leftpane").toString(),
              QString("directory"));
+    // The field takes what a name, number or address needs, and no more;
+    // the directory narrows once typing pauses, not at each key.
+    QAbstractItemModel* listed = mainWindow()->contactModel();
+    const int whole = listed->rowCount();
+    REQUIRE(s.focus(QStringLiteral("searchField")));
+    REQUIRE(s.type(QString(300, QLatin1Char('q'))));
+    QCOMPARE(s.text(QStringLiteral("searchField")).size(), 256);
+    QCOMPARE(listed->rowCount(), whole);
+    QTRY_VERIFY(listed->rowCount() < whole);
+    REQUIRE(s.press(Qt::Key_Escape));
+    QTRY_COMPARE(listed->rowCount(), whole);
   }
 
   // The next session opens on the directory view with the directory listed,

@@ -479,6 +479,16 @@ void MainWindow::createSearchManager() {
     m_directoryFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_directoryFilter->setPrimaryField(primarySortField());
     m_directoryFilter->sort(0);
+    // Typing narrows it once the user pauses, as the directory searches do
+    // (the same configured pause): each keystroke would go through the whole
+    // directory again.
+    m_directoryFilterTimer = new QTimer(this);
+    m_directoryFilterTimer->setSingleShot(true);
+    m_directoryFilterTimer->setInterval(
+        m_session && m_session->configuration()
+            ? m_session->configuration()->value(Utils::ConfigId::SearchDelay).toInt()
+            : 0);
+    connect(m_directoryFilterTimer, SIGNAL(timeout()), this, SLOT(applyDirectoryFilter()));
     m_directoryGroups = new RAZ::Models::SearchGroups(contacts, this);
     if (RAZ::Utils::SharedPointer<RAZ::Contacts::IGroup> group =
             m_directoryGroups->addSearchModel(m_directoryFilter)) {
