@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include "TestSupport.h"
 #include "Utils/ZentUrlHandler.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
+#include "dialogs/ConfigureRoom.h"
 #include "dialogs/LocationPublish.h"
 #include "dialogs/PreferencesWindow.h"
 #include "dialogs/XmppPasswordDialog.h"
@@ -451,6 +453,18 @@ class ScenarioRoomsTest : public ZentTest::ScenarioTestObject {
   // menus offer only what the user may do with each room.
   void ownerModeratesTheRoom() {
     QMenu* menu = nullptr;
+    // Edit Room lists the members the owner may remove, public room or not.
+    REQUIRE(roomMenu(kReleasePlanning, &menu));
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Edit Room")}));
+    Dialogs::ConfigureRoom* edit = nullptr;
+    REQUIRE(ZentTest::waitForWindow<Dialogs::ConfigureRoom>(&edit));
+    QPointer<Dialogs::ConfigureRoom> editing(edit);
+    auto* members = edit->findChild<QListView*>(QStringLiteral("membersList"));
+    QTRY_VERIFY_WITH_TIMEOUT(members->model() && members->model()->rowCount() == 3,
+                             ZentTest::kWaitMs);
+    QVERIFY(members->isEnabled());
+    edit->close();
+    QTRY_VERIFY(!editing || !editing->isVisible());
     REQUIRE(roomMenu(kReleasePlanning, &menu));
     QCOMPARE(ZentTest::menuTexts(menu), QStringList({"Join Room", "Edit Room", "Delete Room"}));
     REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Join Room")}));
