@@ -438,8 +438,8 @@ class TestChatRooms : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(m_helper->configureWindow(kOwnRoom), ZentTest::kWaitMs);
     Dialogs::ConfigureRoom* dialog = m_helper->configureWindow(kOwnRoom);
     QTRY_COMPARE_WITH_TIMEOUT(dialog->membersModel()->rowCount(), 3, ZentTest::kWaitMs);
-    // A public room has no members to remove; a private one has.
-    QVERIFY(!child<QWidget>(dialog, "membersWidget")->isEnabled());
+    // A public room's members are removed as a private one's.
+    QVERIFY(child<QWidget>(dialog, "membersWidget")->isEnabled());
     child<QRadioButton>(dialog, "privateRoomButton")->setChecked(true);
     QVERIFY(child<QWidget>(dialog, "membersWidget")->isEnabled());
     QCOMPARE(dialog->membersModel()->data(dialog->membersModel()->index(0)).toString(),

@@ -345,12 +345,22 @@ class TestDirectorySearch : public QObject {
              QStringList({"#Telephony Directory", "Oskar Berg", "#Corporate Directory"}));
   }
 
-  void ldapWithoutRequiredCredentialsTakesNoPart() {
+  // A directory that wants credentials nobody stored is asked nothing (the
+  // server, which is not there, would say so otherwise); its group says what
+  // is missing instead of leaving the user with no match.
+  void ldapWithoutRequiredCredentialsSaysSo() {
     Fixture f(configText(0, 2, true, {kUnreachableLdap, {ConfigId::LdapBindRequired, true}}));
+    QSignalSpy ldapFailed(f.ldap, &LdapContactSearch::searchFailed);
     f.manager->search(QStringLiteral("nor"));
-    QVERIFY(!f.manager->searchOf(SearchManager::KindLdap)->isEnabled());
-    QVERIFY(!f.manager->searchOf(SearchManager::KindLdap)->isAttached());
-    QCOMPARE(groupNames(f.groups.get()), QStringList({"#Telephony Directory"}));
+    SearchManager::Search* ldap = f.manager->searchOf(SearchManager::KindLdap);
+    QVERIFY(ldap->isAttached());
+    QCOMPARE(groupNames(f.groups.get()),
+             QStringList({"#Telephony Directory", "#Corporate Directory"}));
+    QTRY_COMPARE_WITH_TIMEOUT(ldapFailed.count(), 1, ZentTest::kWaitMs);
+    QCOMPARE(f.ldap->lastFailure(), LdapContactSearch::CredentialsMissing);
+    QCOMPARE(ldap->group()->errorText(),
+             QStringLiteral("The directory server needs credentials: enter them in Preferences"));
+    QVERIFY(!ldap->group()->isSearching());
   }
 
   void aSourceThatGoesAwayLosesItsGroup() {

@@ -275,6 +275,19 @@ class TestLdapSearch : public QObject {
     QVERIFY(!ldap.getAuthenticationFailed());
   }
 
+  // The server wants a bind and no directory credentials are stored: that
+  // is said, and the server is not asked anonymously.
+  void missingCredentialsAreReported() {
+    RAZ::Configuration::Config config(configText(server()), "t.xml");
+    LdapContactSearch ldap(&config, nullptr);
+    QSignalSpy results(&ldap, &LdapContactSearch::searchContactsResults);
+    QSignalSpy failed(&ldap, &LdapContactSearch::searchFailed);
+    ldap.search(request("mar*"));
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, ZentTest::kWaitMs);
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(ldap.lastFailure(), LdapContactSearch::CredentialsMissing);
+  }
+
   void aServerThatIsNotConfiguredReportsIt() {
     RAZ::Configuration::Config config(configText(QString()), "t.xml");
     LdapContactSearch ldap(&config, nullptr);

@@ -716,14 +716,22 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
              QStringLiteral("cauldronburn"));
   }
 
-  // The corporate directory's group says what its server did: searching
-  // while a black-holed server keeps quiet, then that it did not answer; a
+  // The corporate directory's group says what its server did: that it wants
+  // credentials nobody stored; searching while a black-holed server keeps
+  // quiet, then that it did not answer; a
   // server that is down; a refused bind, which also raises the banner; a
   // size limit (more exist); and an entry's second number kept.
   void directoryGroupSaysWhatTheServerDid() {
     Slapd slapd;
     REQUIRE(slapd.start());
     SceneDriver main;
+
+    // A server that wants a bind, and no directory credentials stored: said,
+    // rather than "No matching contacts".
+    REQUIRE(signInWithDirectory(directoryValues(slapd.url(), true, 10)));
+    main = Scenario::mainScene();
+    REQUIRE(searchFor(QStringLiteral("quinn")));
+    REQUIRE(waitGroupStatus(main, kCorporate, QStringLiteral("needs credentials")));
 
     // Takes connections and never answers.
     QTcpServer blackHole;

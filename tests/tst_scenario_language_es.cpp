@@ -16,6 +16,7 @@
 #include <RAZ/Controllers/ChatInterface.h>
 #include <RAZ/Controllers/CommunicationSession.h>
 #include <RAZ/Demo/ChatDemo.h>
+#include <RAZ/Demo/CommsScript.h>
 #include <RAZ/Demo/Service.h>
 
 #include "Application.h"
@@ -30,6 +31,8 @@
 using RAZ::Controllers::ChatInterface;
 using RAZ::Controllers::CommunicationSession;
 using RAZ::Demo::ChatDemo;
+using RAZ::Demo::CommsScript;
+using ZentTest::historyRows;
 using ZentTest::Scenario;
 using ZentTest::SceneDriver;
 using ZentTest::showViewWith;
@@ -127,7 +130,36 @@ class ScenarioLanguageSpanish : public ZentTest::ScenarioTestObject {
     REQUIRE(main.waitPageText(QStringLiteral("bannerView"),
                               QStringLiteral("Servicio de demostración de Zent")));
 
+    // Words the service itself writes into the history: how Do Not Disturb
+    // turned a call away, the echo test's name.
+    REQUIRE(main.click(QStringLiteral("doNotDisturbButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        main.item(QStringLiteral("doNotDisturbButton"))->property("active").toBool(),
+        ZentTest::kWaitMs);
+    QVERIFY(CommsScript::ringIn(kAlice, false));
+    REQUIRE(main.click(QStringLiteral("doNotDisturbButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !main.item(QStringLiteral("doNotDisturbButton"))->property("active").toBool(),
+        ZentTest::kWaitMs);
+    REQUIRE(main.click(QStringLiteral("optionsButton")));
+    QMenu* options = nullptr;
+    REQUIRE(ZentTest::waitForMenu(&options));
+    REQUIRE(ZentTest::triggerMenuEntry(options, {QStringLiteral("Llamada de prueba")}));
+    QML::CommunicationsWindow* echo = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(QStringLiteral("Prueba de eco"), &echo));
+    REQUIRE(SceneDriver::of(echo).click(QStringLiteral("endButton")));
+    REQUIRE(main.click(QStringLiteral("leftPaneButton2")));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        historyRows().join('\n').contains(QStringLiteral("Rechazada: No molestar")) &&
+            historyRows().value(0).startsWith(QStringLiteral("Prueba de eco")),
+        qPrintable(historyRows().join('\n')), ZentTest::kWaitMs);
+
     REQUIRE(Scenario::chooseLanguage(QStringLiteral("English")));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        historyRows().join('\n').contains(QStringLiteral("Rejected: Do Not Disturb")) &&
+            historyRows().value(0).startsWith(QStringLiteral("Echo Test")),
+        qPrintable(historyRows().join('\n')), ZentTest::kWaitMs);
+    REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
     // The room keeps its line, said in English.
     REQUIRE(roomChat.waitPageText(kTranscript, QStringLiteral("Guest has joined chat")));
     // The service's names, said again in English.

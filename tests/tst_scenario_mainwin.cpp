@@ -171,10 +171,13 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QAction* callSettings =
         app()->menuActionProvider()->action(Providers::MenuActionProvider::CallSettings);
     QTRY_VERIFY(!callSettings->isEnabled());
+    // The toolbar's gear would open the window into a server error.
+    QTRY_VERIFY(!scene().isEnabled(QStringLiteral("callSettingsButton")));
     REQUIRE(optionsMenu(&entries));
     QVERIFY(!entryEnabled(entries, QStringLiteral("Call Settings...")));
     QCOMPARE(Scenario::control("restore-xsi"), QStringLiteral("ok"));
     QTRY_VERIFY(callSettings->isEnabled());
+    QTRY_VERIFY(scene().isEnabled(QStringLiteral("callSettingsButton")));
     REQUIRE(optionsMenu(&entries));
     QVERIFY(entryEnabled(entries, QStringLiteral("Call Settings...")));
     REQUIRE(scene().click(QStringLiteral("optionsButton")));
@@ -353,6 +356,17 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QCOMPARE(marked, QStringList{QStringLiteral("Directory")});
     QCOMPARE(RAZ::Settings(RAZ::Settings::User).value("mainWindow/leftpane").toString(),
              QString("directory"));
+    // The field takes what a name, number or address needs, and no more;
+    // the directory narrows once typing pauses, not at each key.
+    QAbstractItemModel* listed = mainWindow()->contactModel();
+    const int whole = listed->rowCount();
+    REQUIRE(s.focus(QStringLiteral("searchField")));
+    REQUIRE(s.type(QString(300, QLatin1Char('q'))));
+    QCOMPARE(s.text(QStringLiteral("searchField")).size(), 256);
+    QCOMPARE(listed->rowCount(), whole);
+    QTRY_VERIFY(listed->rowCount() < whole);
+    REQUIRE(s.press(Qt::Key_Escape));
+    QTRY_COMPARE(listed->rowCount(), whole);
   }
 
   // The favourites header opens its menu: a call and a chat with the

@@ -178,7 +178,8 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     REQUIRE(main.type(QStringLiteral("201")));
     REQUIRE(main.waitText(QStringLiteral("dialRowText"), QStringLiteral("Call 201")));
     QTRY_VERIFY(main.row(QStringLiteral("contactRow"), QStringLiteral("Nora Albrecht")));
-    QVERIFY(!main.row(QStringLiteral("contactRow"), QStringLiteral("Oskar Berg")));
+    // The directory narrows once typing pauses.
+    QTRY_VERIFY(!main.row(QStringLiteral("contactRow"), QStringLiteral("Oskar Berg")));
 
     REQUIRE(searchContacts(QStringLiteral("zzz")));
     REQUIRE(main.waitText(QStringLiteral("contactListEmptyText"),

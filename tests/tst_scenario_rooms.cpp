@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QPushButton>
@@ -35,6 +36,7 @@
 #include "Utils/SettingsKeys.h"
 #include "Utils/ZentUrlHandler.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
+#include "dialogs/ConfigureRoom.h"
 #include "dialogs/LocationPublish.h"
 #include "dialogs/PreferencesWindow.h"
 #include "dialogs/XmppPasswordDialog.h"
@@ -42,6 +44,7 @@
 #include "libqml/components/CommunicationsWindowLayout.h"
 #include "libqml/components/MainWindow.h"
 #include "libqml/components/PresenceRequestDialog.h"
+#include "libqml/items/QmlToolTip.h"
 
 using ZentTest::activeMainScene;
 using ZentTest::Scenario;
@@ -179,6 +182,23 @@ class ScenarioRoomsTest : public ZentTest::ScenarioTestObject {
       QTRY_VERIFY_WITH_TIMEOUT(edit->isVisible(), ZentTest::kWaitMs);
       QCOMPARE(edit->text(), QString::fromLatin1(f.second));
     }
+    // A new moderator PIN, once saved, is the one the My Room row tells.
+    auto* hostPin = prefs->findChild<QLineEdit*>(QStringLiteral("textHostPin"));
+    QTest::mouseClick(hostPin, Qt::LeftButton);
+    hostPin->selectAll();
+    QTest::keyClicks(hostPin, QStringLiteral("8642"));
+    QPointer<Dialogs::PreferencesWindow> guard(prefs);
+    REQUIRE(ZentTest::clickButton(prefs, QStringLiteral("OK")));
+    QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
+    REQUIRE(showRooms());
+    SceneDriver main = activeMainScene();
+    REQUIRE(main.hover(main.item(QStringLiteral("roomRow"))));
+    REQUIRE(main.hover(main.item(QStringLiteral("myRoomRow"))));
+    QML::ToolTipView* tip = nullptr;
+    REQUIRE(ZentTest::waitForWindow<QML::ToolTipView>(&tip, [](QML::ToolTipView* t) {
+      return t->text().contains(QStringLiteral("Moderator PIN"));
+    }));
+    QVERIFY2(tip->text().contains(QStringLiteral("Moderator PIN: 8642")), qPrintable(tip->text()));
   }
 
   // A link to a room of the list opens that room: its name, its members,
@@ -437,6 +457,18 @@ class ScenarioRoomsTest : public ZentTest::ScenarioTestObject {
   // menus offer only what the user may do with each room.
   void ownerModeratesTheRoom() {
     QMenu* menu = nullptr;
+    // Edit Room lists the members the owner may remove, public room or not.
+    REQUIRE(roomMenu(kReleasePlanning, &menu));
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Edit Room")}));
+    Dialogs::ConfigureRoom* edit = nullptr;
+    REQUIRE(ZentTest::waitForWindow<Dialogs::ConfigureRoom>(&edit));
+    QPointer<Dialogs::ConfigureRoom> editing(edit);
+    auto* members = edit->findChild<QListView*>(QStringLiteral("membersList"));
+    QTRY_VERIFY_WITH_TIMEOUT(members->model() && members->model()->rowCount() == 3,
+                             ZentTest::kWaitMs);
+    QVERIFY(members->isEnabled());
+    edit->close();
+    QTRY_VERIFY(!editing || !editing->isVisible());
     REQUIRE(roomMenu(kReleasePlanning, &menu));
     QCOMPARE(ZentTest::menuTexts(menu), QStringList({"Join Room", "Edit Room", "Delete Room"}));
     REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Join Room")}));

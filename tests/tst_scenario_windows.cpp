@@ -42,6 +42,7 @@
 #include "TestSupport.h"
 #include "Utils/BadgeHandler.h"
 #include "Utils/Tray.h"
+#include "Widgets/Notifications/CommunicationNotification.h"
 #include "Widgets/Notifications/ContactMouseOver.h"
 #include "dialogs/LocationPublish.h"
 #include "dialogs/PasswordChangeNotification.h"
@@ -291,8 +292,17 @@ class TestScenarioWindows : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY(!guard || !guard->isVisible());
 
     // The service no longer reports an expiry: days left end the same way.
+    // It comes while a call rings in: the notice opens over the main window,
+    // where the call's popup does not cover it.
+    Scenario::mainWindow()->move(40, 30);
+    ZentTest::Sightings seen;
+    QCOMPARE(Scenario::control("incoming-call 101"), QStringLiteral("ok"));
+    QML::CommunicationNotification* pop = nullptr;
+    REQUIRE(seen.callPopup(&pop));
     QCOMPARE(Scenario::control("password-expires 3"), QStringLiteral("ok"));
     REQUIRE(ZentTest::waitForWindow<Dialogs::PasswordChangeNotification>(&dialog));
+    REQUIRE(ZentTest::liesOver(dialog, Scenario::mainWindow()));
+    QVERIFY(!dialog->frameGeometry().intersects(pop->frameGeometry()));
     QVERIFY2(dialog->messageLabel()->text().contains(QStringLiteral("expires in 3 days")),
              qPrintable(dialog->messageLabel()->text()));
     REQUIRE(ZentTest::clickButton(dialog, QStringLiteral("Cancel")));

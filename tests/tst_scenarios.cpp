@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QQuickItem>
+#include <QWindow>
 #include <QtTest>
 
 #include <RAZ/Client.h>
@@ -147,6 +148,12 @@ class ScenarioTest : public ZentTest::ScenarioTestObject {
     // The message belongs to the sign-in window: a click on the window
     // cannot bury it.
     QCOMPARE(refusal->parentWidget(), static_cast<QWidget*>(Scenario::app()->loginWindow()));
+    // The window system hears of the owner: X11 names it (WM_TRANSIENT_FOR)
+    // only for a dialog.
+    QVERIFY(refusal->windowHandle());
+    QCOMPARE(refusal->windowHandle()->transientParent(),
+             Scenario::app()->loginWindow()->windowHandle());
+    QCOMPARE(refusal->windowHandle()->type(), Qt::Dialog);
     REQUIRE(ZentTest::liesOver(refusal, Scenario::app()->loginWindow()));
     // Enter on it: the sign-in window takes the next attempt, at the
     // password, with no click.

@@ -4126,6 +4126,10 @@ Are you sure you want to continue?</translation>
         <translation>The directory server cannot be reached</translation>
     </message>
     <message>
+        <source>The directory server needs credentials: enter them in Preferences</source>
+        <translation>The directory server needs credentials: enter them in Preferences</translation>
+    </message>
+    <message>
         <source>The directory search is unavailable: its library cannot be loaded</source>
         <translation>The directory search is unavailable: its library cannot be loaded</translation>
     </message>

@@ -4067,6 +4067,10 @@ Are you sure you want to continue?</source>
         <translation>No se puede contactar con el servidor de directorio</translation>
     </message>
     <message>
+        <source>The directory server needs credentials: enter them in Preferences</source>
+        <translation>El servidor de directorio necesita credenciales: introdúzcalas en Preferencias</translation>
+    </message>
+    <message>
         <source>The directory search is unavailable: its library cannot be loaded</source>
         <translation>La búsqueda en el directorio no está disponible: no se puede cargar su biblioteca</translation>
     </message>

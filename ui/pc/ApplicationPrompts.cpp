@@ -287,6 +287,9 @@ void Application::xsiCredentialsDaysLeft(int days) {
   }
   RAZ::Xsi::XsiCredentialsControl* control = session->xsiCredentialsControl();
   auto* dialog = new Dialogs::PasswordChangeNotification(m_client->getUserCredentials(), 2, false);
+  // Over the main window: a popup that shows at the same time (a call's)
+  // would cover the notice, which, modal, then blocks the popup.
+  dialog->setOwner(mainWindow());
   connect(dialog, SIGNAL(saveCredentials(RAZ::Utils::Credentials::UserCredentials)), this,
           SLOT(storeChangedCredentials(RAZ::Utils::Credentials::UserCredentials)));
   if (control) {

@@ -47,6 +47,40 @@ namespace Demo {
 
 namespace {
 
+// The words the service itself writes into the history: its lines' names
+// and how it turned a call away ("%1" a number).
+const char* const kServiceWords[] = {"Echo Test", "Voice Mail", "Rejected: Do Not Disturb",
+                                     "Forwarded to %1"};
+
+QHash<QString, QString> serviceWordsNow() {
+  QHash<QString, QString> said;
+  for (const char* english : kServiceWords)
+    said.insert(QLatin1String(english), Service::tr(english));
+  return said;
+}
+
+// `text` in today's words when it is one of `before` (with its number);
+// otherwise as it is.
+QString sayAgain(const QString& text, const QHash<QString, QString>& before,
+                 const QHash<QString, QString>& now) {
+  if (text.isEmpty()) return text;
+  for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+    const QString& old = it.value();
+    const QString fresh = now.value(it.key());
+    if (old == fresh) continue;
+    const int at = old.indexOf(QLatin1String("%1"));
+    if (at < 0) {
+      if (text == old) return fresh;
+      continue;
+    }
+    const QString head = old.left(at);
+    const QString tail = old.mid(at + 2);
+    if (text.size() > head.size() + tail.size() && text.startsWith(head) && text.endsWith(tail))
+      return fresh.arg(text.mid(head.size(), text.size() - head.size() - tail.size()));
+  }
+  return text;
+}
+
 // The service's reports of where the user is: the location it finds from
 // the user's address (XSI) and the one the user published last (XMPP
 // publish-subscribe, empty before the first). They arrive once the program
@@ -437,6 +471,20 @@ void DemoSession::sayNamesAgain() {
     }
   }
   m_saidPlace = place;
+  const QHash<QString, QString> words = serviceWordsNow();
+  if (RAZ::Models::CallLog* log = callLog()) {
+    const auto records = log->records();
+    for (const RAZ::Models::CallLog::Record& r : records)
+      log->setWording(r.id, sayAgain(r.name, m_saidWords, words),
+                      sayAgain(r.note, m_saidWords, words));
+  }
+  for (const QPointer<RAZ::Contacts::IContact>& line : qAsConst(m_echoParties))
+    if (line) {
+      const QString name = line->getDisplayName();
+      const QString fresh = sayAgain(name, m_saidWords, words);
+      if (fresh != name) line->setProperty(RAZ::Contacts::Properties::KeyDisplayName, fresh);
+    }
+  m_saidWords = words;
 }
 
 void DemoSession::open(const QString& username, const QString& password) {
@@ -603,6 +651,7 @@ void DemoSession::open(const QString& username, const QString& password) {
                        {room.value(QStringLiteral("name")).toString(),
                         room.value(QStringLiteral("subject")).toString()});
   m_saidPlace = {Service::say(QStringLiteral("Berlin")), Service::say(QStringLiteral("GERMANY"))};
+  m_saidWords = serviceWordsNow();
   QCoreApplication::instance()->installEventFilter(this);
   for (auto* sub : qAsConst(parts.subSessions)) sub->setState(RAZ::Sessions::Session::Active);
   xmppService->setConnected(true);

@@ -119,6 +119,9 @@ class DemoSession : public RAZ::Sessions::SessionManagerBase {
   QHash<int, QString> m_saidGroups;
   QHash<QString, QPair<QString, QString>> m_saidRooms;
   QPair<QString, QString> m_saidPlace;
+  // The service's own words (its lines' names, how it turned a call away)
+  // as last said, by their English.
+  QHash<QString, QString> m_saidWords;
   bool m_sayAgainPending = false;
 };
 

@@ -39,6 +39,15 @@ bool CallLog::setNew(int recordId, bool isNew) {
   return true;
 }
 
+bool CallLog::setWording(int recordId, const QString& name, const QString& note) {
+  const int i = indexOf(recordId);
+  if (i < 0 || (m_records.at(i).name == name && m_records.at(i).note == note)) return false;
+  m_records[i].name = name;
+  m_records[i].note = note;
+  emit recordChanged(i);
+  return true;
+}
+
 void CallLog::replaceAll(const QList<Record>& records) {
   m_records.clear();
   for (Record record : records) {

@@ -87,6 +87,9 @@ class CallLog : public QObject {
   int add(Record record);
   // Marks a record seen or new; false for an unknown id or no change.
   bool setNew(int recordId, bool isNew);
+  // Words a record anew (the same name and note in another language); false
+  // for an unknown id or no change.
+  bool setWording(int recordId, const QString& name, const QString& note);
   int newCount() const;
   // Every record replaced by these (in order, given new ids): the history
   // as a database kept it. Entries made for the old records are gone.

@@ -73,7 +73,10 @@ Rectangle {
         interval: 500
         onTriggered: if (row.hasCard && rowMouse.containsMouse) mainWindow.showContactMouseOver(model.contact)
     }
-    ListView.onPooled: { hoverDelay.stop(); statusTip.hideToolTip(); }
+    // A row put aside for reuse is hidden (the pool only culls it): neither
+    // a reader nor a look at the list's rows meets the person it showed last.
+    ListView.onPooled: { hoverDelay.stop(); statusTip.hideToolTip(); row.visible = false; }
+    ListView.onReused: row.visible = true
 
     // Group header. A search-result group opens and closes (by a
     // click, Space, Enter, Left and Right, or a reader's action); a

@@ -376,6 +376,11 @@ Rectangle {
             focus: true
             anchors { left: parent.left; right: commButtons.left; rightMargin: pal.unit * 2 }
             placeholderText: qsTr("Search or dial") + root.lc
+            // As long as the longest thing searched for or dialled: a mail
+            // or SIP address has at most 254 characters, names and numbers
+            // far fewer. A longer text matches nothing, and each keystroke
+            // would filter and search the lists with all of it.
+            maximumLength: 256
             onTextChanged: mainWindow.searchTextChanged(text, true)
             onContextMenuRequested: root.openEditMenu(search, true)
             onSelectedTextChanged: root.followSelection(search)

@@ -77,6 +77,18 @@ void CallSettingsToolbarHelper::discard(QPointer<QMenu>& menu) {
 
 void CallSettingsToolbarHelper::emitDefaultPage() { emit openCallSettings(Utils::DefaultPage); }
 
+bool CallSettingsToolbarHelper::callSettingsAvailable() const {
+  if (m_callSettingsEntry) return m_callSettingsEntry->isEnabled();
+  return !m_sessionOffline;
+}
+
+void CallSettingsToolbarHelper::followCallSettingsEntry(QAction* entry) {
+  if (m_callSettingsEntry) disconnect(m_callSettingsEntry, nullptr, this, nullptr);
+  m_callSettingsEntry = entry;
+  if (entry) connect(entry, SIGNAL(changed()), this, SIGNAL(callSettingsAvailableChanged()));
+  emit callSettingsAvailableChanged();
+}
+
 bool CallSettingsToolbarHelper::granitewayAnywhereEnabled() const {
   return m_granitewayAnywhereEnabled && m_session && m_session->granitewayAnywhereController();
 }
@@ -339,6 +351,7 @@ void CallSettingsToolbarHelper::cbReconnectionStateChanged(RAZ::Sessions::Sessio
                                                            bool reconnecting) {
   m_sessionOffline = reconnecting;
   emit sessionOfflineChanged();
+  emit callSettingsAvailableChanged();
 }
 
 void CallSettingsToolbarHelper::retranslateMenus() {

@@ -29,6 +29,8 @@ class CallSettingsToolbarHelper : public QObject {
   Q_PROPERTY(bool sessionOffline READ sessionOffline NOTIFY sessionOfflineChanged)
   Q_PROPERTY(bool toolbarEnabled READ toolbarEnabled CONSTANT)
   Q_PROPERTY(bool callSettingsEnabled READ callSettingsEnabled CONSTANT)
+  Q_PROPERTY(
+      bool callSettingsAvailable READ callSettingsAvailable NOTIFY callSettingsAvailableChanged)
   Q_PROPERTY(bool granitewayAnywhereEnabled READ granitewayAnywhereEnabled NOTIFY
                  granitewayAnywhereEnabledChanged)
   Q_PROPERTY(bool granitewayAnywhereActive READ granitewayAnywhereActive NOTIFY
@@ -51,6 +53,11 @@ class CallSettingsToolbarHelper : public QObject {
   bool sessionOffline() const { return m_sessionOffline; }
   bool toolbarEnabled() const { return m_toolbarEnabled; }
   bool callSettingsEnabled() const { return m_callSettingsEnabled; }
+  // Whether the call settings can be opened now: as the menus' "Call
+  // Settings..." entry is, which follows the telephony service's web
+  // interface. Without that entry, as the session's connection is.
+  bool callSettingsAvailable() const;
+  void followCallSettingsEntry(QAction* entry);
   bool granitewayAnywhereEnabled() const;
   bool granitewayAnywhereActive() const;
   bool remoteOfficeEnabled() const { return m_remoteOfficeEnabled; }
@@ -94,6 +101,7 @@ class CallSettingsToolbarHelper : public QObject {
 
  signals:
   void sessionOfflineChanged();
+  void callSettingsAvailableChanged();
   void granitewayAnywhereEnabledChanged();
   void granitewayAnywhereActiveChanged();
   void remoteOfficeEnabledChanged();
@@ -115,6 +123,7 @@ class CallSettingsToolbarHelper : public QObject {
   static void discard(QPointer<QMenu>& menu);
   void popup(QMenu* menu);
   QPointer<QQuickItem> m_menuButton;
+  QPointer<QAction> m_callSettingsEntry;
 
   QPointer<RAZ::Sessions::SessionManagerBase> m_session;
   bool m_sessionOffline = false;

@@ -207,9 +207,12 @@ void ConfigureRoom::disableCreate() {
 }
 
 void ConfigureRoom::privateStatusChanged(bool checked) {
+  Q_UNUSED(checked)
   if (m_creationMode) return;
-  m_ui->membersWidget->setEnabled(checked);
-  m_ui->membersList->setModel(checked ? m_members : nullptr);
+  // The owner removes people from a public room as from a private one: a
+  // list greyed and empty while people are in the room offers nothing.
+  m_ui->membersWidget->setEnabled(true);
+  m_ui->membersList->setModel(m_members);
 }
 
 void ConfigureRoom::removeClicked() {

@@ -56,6 +56,10 @@ MessageWindow::MessageWindow(QWidget* parent, const QString& title, const QStrin
                              bool forwardClicked, QDialogButtonBox::StandardButtons buttons,
                              bool alwaysOnTop, bool showNeverAskAgain, bool modal)
     : PopupWindow(alwaysOnTop, parent) {
+  // An owned message is a dialog of its owner to the window system: X11
+  // names the owner (WM_TRANSIENT_FOR) only for a dialog, and without it one
+  // click on the owner buries the message behind it.
+  if (parent) setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
   setCanMinimize(!modal);
   setCanMaximize(false);
   if (modal) setWindowModality(Qt::ApplicationModal);

@@ -73,20 +73,23 @@ void PasswordChangeNotification::showExpiryWarning(const QString& text) {
   m_form->textLabel->setText(text);
   m_message = CallerText;
   setState(ExpiryWarning);
-  showOverActiveWindow();
+  showOverOwner();
 }
 
 void PasswordChangeNotification::showExpired(const QString& text) {
   m_form->textLabel->setText(text);
   m_message = CallerText;
   setState(Expired);
-  showOverActiveWindow();
+  showOverOwner();
 }
 
-void PasswordChangeNotification::showOverActiveWindow() {
-  // The service's news comes without an owner: it shows over what the user
-  // is looking at, or in the middle of the screen.
-  if (!isVisible()) Utils::WindowManager::placeOver(this);
+void PasswordChangeNotification::showOverOwner() {
+  // The service's news shows over the window it was given, else over what
+  // the user is looking at, or in the middle of the screen. A popup that
+  // shows with it (a ringing call's) never is that window: placed over it
+  // the notice would open in its corner, under it.
+  QWidget* owner = m_owner && m_owner->isVisible() ? m_owner.data() : nullptr;
+  if (!isVisible()) Utils::WindowManager::placeOver(this, owner);
   show();
   raise();
   activateWindow();

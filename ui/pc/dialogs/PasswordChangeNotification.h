@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <RAZ/Utils/Credentials.h>
@@ -34,6 +35,9 @@ class PasswordChangeNotification : public PopupWindow {
                              int credentialsType, bool alwaysOnTop);
   ~PasswordChangeNotification() override;
 
+  // The window the notice opens over (the main window); without one, over
+  // the active window.
+  void setOwner(QWidget* owner) { m_owner = owner; }
   void showExpiryWarning(const QString& text);
   void showExpired(const QString& text);
 
@@ -74,7 +78,7 @@ class PasswordChangeNotification : public PopupWindow {
   enum Message { CallerText, InputPrompt, StateText, Success, Failure };
 
   void setState(int state);
-  void showOverActiveWindow();
+  void showOverOwner();
   void markField(QLineEdit* field, bool rejected);
   void showMessage(int message);
 
@@ -85,6 +89,7 @@ class PasswordChangeNotification : public PopupWindow {
   int m_state = ExpiryWarning;
   int m_message = CallerText;
   RAZ::Xsi::XsiErrorInfo m_error;
+  QPointer<QWidget> m_owner;
 };
 
 }  // namespace Dialogs

@@ -223,13 +223,21 @@ void LdapContactSearch::search(RAZ::Controllers::Search::ContactSearchData data)
     request.bindName = stored.getUsername();
     request.password = stored.getPassword();
   }
+  // Without the bind it wants the server would answer an anonymous search
+  // with nothing: the user would read "no match" where credentials are
+  // missing.
+  Failure failure = NoFailure;
+  QString why;
   if (!isConfigured()) {
+    failure = NotConfigured;
+    why = QStringLiteral("no directory server configured");
+  } else if (getAuthenticationRequired() && request.bindName.isEmpty()) {
+    failure = CredentialsMissing;
+    why = QStringLiteral("the directory server requires a bind and no credentials are stored");
+  }
+  if (failure != NoFailure) {
     QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-          onAnswer(generation, {}, NotConfigured, QStringLiteral("no directory server configured"),
-                   false);
-        },
+        this, [this, generation, failure, why] { onAnswer(generation, {}, failure, why, false); },
         Qt::QueuedConnection);
     return;
   }

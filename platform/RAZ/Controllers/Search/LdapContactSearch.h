@@ -61,7 +61,9 @@ class LdapContactSearch : public ContactSearch {
     Timeout,
     Other,
     // The LDAP client library cannot be loaded.
-    Unavailable
+    Unavailable,
+    // The server wants a bind and no directory credentials are stored.
+    CredentialsMissing
   };
   Q_ENUM(Failure)
 

@@ -24,7 +24,7 @@ Item {
             objectName: "callSettingsButton"
             height: parent.height
             visible: toolbar.helper && toolbar.helper.callSettingsEnabled
-            enabled: toolbar.helper && !toolbar.helper.sessionOffline
+            enabled: toolbar.helper && toolbar.helper.callSettingsAvailable
             imageBase: toolbar.base + "callsettings"
             glyph: "\u2699"
             toolTip: qsTr("Call Settings") + toolbar.lc

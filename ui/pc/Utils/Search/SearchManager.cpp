@@ -231,8 +231,9 @@ bool SearchManager::SearchLdap::isAvailable() const {
 bool SearchManager::SearchLdap::isEnabled() const {
   if (!isAvailable()) return false;
   auto* ldap = qobject_cast<RAZ::Controllers::Search::LdapContactSearch*>(m_controller);
-  return ldap && (!ldap->getAuthenticationRequired() || ldap->getLdapCredentials()) &&
-         ldap->isChecked();
+  // A server that wants credentials nobody stored takes part too: its group
+  // says what is missing rather than leaving the user with no match.
+  return ldap && ldap->isChecked();
 }
 
 QString SearchManager::SearchLdap::name() const { return tr("Corporate Directory"); }
@@ -254,6 +255,8 @@ QString SearchManager::SearchLdap::failureText() const {
       return tr("The directory server cannot be reached");
     case LdapContactSearch::Unavailable:
       return tr("The directory search is unavailable: its library cannot be loaded");
+    case LdapContactSearch::CredentialsMissing:
+      return tr("The directory server needs credentials: enter them in Preferences");
     case LdapContactSearch::Other:
       break;
   }

@@ -259,20 +259,26 @@ void CredentialsHandler::saveSettings() {
     }
   }
   user.setValue(Utils::SettingsKey::MyRoomDialInNumber, ui->textDialInNumber->text());
-  // A dial-in number the user typed is the room's number from now on: the
-  // signed-in session (and every room window that warns of its absence)
-  // learns it at once. A field the user did not touch leaves the service's
-  // number as it is.
-  if (ui->textDialInNumber->isModified() && !ui->textDialInNumber->isReadOnly() && m_session &&
-      m_session->contactsManager()) {
-    if (RAZ::Contacts::ContactPtr own = m_session->contactsManager()->ownContact())
-      own->setProperty(RAZ::Contacts::Properties::KeyMyRoomDialIn,
-                       ui->textDialInNumber->text().trimmed());
-    ui->textDialInNumber->setModified(false);
-  }
   user.setValue(Utils::SettingsKey::MyRoomHostPin, ui->textHostPin->text());
   user.setValue(Utils::SettingsKey::MyRoomPin1, ui->textPin1->text());
   user.setValue(Utils::SettingsKey::MyRoomPin2, ui->textPin2->text());
+  // A number or PIN the user typed is the room's from now on: the signed-in
+  // session (the My Room tooltip, the invitations, every room window that
+  // warns of a missing number) learns it at once. A field the user did not
+  // touch leaves the service's value as it is.
+  RAZ::Contacts::ContactPtr own = m_session && m_session->contactsManager()
+                                      ? m_session->contactsManager()->ownContact()
+                                      : RAZ::Contacts::ContactPtr();
+  using RAZ::Contacts::Properties::Key;
+  const QList<QPair<QLineEdit*, int>> roomFields = {{ui->textDialInNumber, Key::KeyMyRoomDialIn},
+                                                    {ui->textHostPin, Key::KeyMyRoomModeratorPin},
+                                                    {ui->textPin1, Key::KeyMyRoomConferenceId},
+                                                    {ui->textPin2, Key::KeyMyRoomSecurityPin}};
+  for (const auto& field : roomFields) {
+    if (!field.first->isModified() || field.first->isReadOnly()) continue;
+    if (own) own->setProperty(field.second, field.first->text().trimmed());
+    field.first->setModified(false);
+  }
   // Without a stored account there is nobody to sign in automatically.
   if (!accountGone) app.setValue(Utils::SettingsKey::LoginAutoLogin, ui->autoSignin->isChecked());
   const QString name = autostartName();

@@ -176,6 +176,10 @@ void MainWindow::setupWindow(bool stayOnTop) {
 
 void MainWindow::createCallSettingsToolbar() {
   m_toolbarHelper = new Utils::CallSettingsToolbarHelper(m_session, this);
+  // The gear and the menus' entry open the same window: one state for both.
+  if (m_menuActionProvider)
+    m_toolbarHelper->followCallSettingsEntry(
+        m_menuActionProvider->action(Providers::MenuActionProvider::CallSettings));
   connect(m_toolbarHelper, SIGNAL(openCallSettings(Utils::CallSettingsPage)), this,
           SLOT(openCallSettings(Utils::CallSettingsPage)));
 }
@@ -479,6 +483,16 @@ void MainWindow::createSearchManager() {
     m_directoryFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_directoryFilter->setPrimaryField(primarySortField());
     m_directoryFilter->sort(0);
+    // Typing narrows it once the user pauses, as the directory searches do
+    // (the same configured pause): each keystroke would go through the whole
+    // directory again.
+    m_directoryFilterTimer = new QTimer(this);
+    m_directoryFilterTimer->setSingleShot(true);
+    m_directoryFilterTimer->setInterval(
+        m_session && m_session->configuration()
+            ? m_session->configuration()->value(Utils::ConfigId::SearchDelay).toInt()
+            : 0);
+    connect(m_directoryFilterTimer, SIGNAL(timeout()), this, SLOT(applyDirectoryFilter()));
     m_directoryGroups = new RAZ::Models::SearchGroups(contacts, this);
     if (RAZ::Utils::SharedPointer<RAZ::Contacts::IGroup> group =
             m_directoryGroups->addSearchModel(m_directoryFilter)) {

@@ -345,6 +345,10 @@ class MainWindow : public Window {
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+ private slots:
+  // Narrows the directory view to the search text, once typing pauses.
+  void applyDirectoryFilter();
+
  private:
   // The contact list's selected rows join (or replace) what the contact
   // composite holds; its listeners hear of it once.
@@ -400,6 +404,7 @@ class MainWindow : public Window {
   RAZ::Models::SearchGroups* m_searchGroups = nullptr;
   Utils::Search::SearchManager* m_searchManager = nullptr;
   DirectorySortProxy* m_directoryFilter = nullptr;
+  QTimer* m_directoryFilterTimer = nullptr;
   // The enterprise directory as the directory view lists it (null without
   // one).
   RAZ::Models::SearchGroups* m_directoryGroups = nullptr;

@@ -4,6 +4,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <RAZ/Actions/Provider.h>
 #include <RAZ/Actions/Source.h>
@@ -233,9 +234,21 @@ void MainWindow::searchTextChanged(const QString& text, bool clearSelection) {
   }
   // Typed text is matched as it stands: "+44" or "(555" are no patterns.
   m_searchFilter->setFilterText(text.trimmed());
-  if (m_directoryFilter) m_directoryFilter->setSearchText(text.trimmed());
+  if (m_directoryFilterTimer) {
+    // Cleared, the whole directory comes back at once.
+    if (text.trimmed().isEmpty()) {
+      m_directoryFilterTimer->stop();
+      applyDirectoryFilter();
+    } else {
+      m_directoryFilterTimer->start();
+    }
+  }
   if (m_searchManager) m_searchManager->search(text.trimmed());
   setListModel(currentContactsModel());
+}
+
+void MainWindow::applyDirectoryFilter() {
+  if (m_directoryFilter) m_directoryFilter->setSearchText(m_searchText.trimmed());
 }
 
 void MainWindow::dialpadTextChanged(const QString& text) {
