@@ -873,7 +873,8 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     dialog->reject();
   }
 
-  // A file the user sends stays the user's entry: the page renames a party's
+  // A file the user sends stays the user's entry, in the chat opened anew
+  // too, as a file received does: the page renames a party's
   // headers by the party's id, and the header of one's own file must not
   // carry the partner's, or it reads as sent by the partner after a page
   // load (a history choice).
@@ -918,6 +919,23 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(chat.click(QStringLiteral("historyChoice3")));
     REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("minutes-for-alice.txt")));
     QVERIFY2(problem().isEmpty(), qPrintable(problem()));
+
+    // The files sent and received are the contact's: there again, as the
+    // messages are, when the chat opens anew.
+    QCOMPARE(Scenario::control("offer-file 101"), QStringLiteral("ok"));
+    REQUIRE(chat.waitVisible(QStringLiteral("offerText")));
+    const QString offered = chat.text(QStringLiteral("offerText")).section(QLatin1String(": "), 1);
+    REQUIRE(chat.waitPageText(kTranscript, offered));
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!ZentTest::findWindow<QML::CommunicationsWindow>(), ZentTest::kWaitMs);
+    Scenario::tidy();
+    REQUIRE(openChatWith(kAliceName, &window));
+    SceneDriver again = SceneDriver::of(window);
+    for (const QString& choice : {QString(), QStringLiteral("historyChoice3")}) {
+      if (!choice.isEmpty()) REQUIRE(again.click(choice));
+      REQUIRE(again.waitPageText(kTranscript, QStringLiteral("minutes-for-alice.txt")));
+      REQUIRE(again.waitPageText(kTranscript, offered));
+    }
   }
 
   // What was written in a chat is there again, under a history choice, once

@@ -14,6 +14,7 @@
 #include "RAZ/Actions/Enablers.h"
 #include "RAZ/Actions/Source.h"
 #include "RAZ/Controllers/ChatInterface.h"
+#include "RAZ/Controllers/FtController.h"
 #include "RAZ/Controllers/PartyName.h"
 #include "RAZ/Controllers/PartySide.h"
 #include "RAZ/Controllers/XmppChatController.h"
@@ -52,6 +53,13 @@ CommsSessionController::CommsSessionController(
 CommsSessionController::~CommsSessionController() = default;
 
 QList<CommunicationSession*> CommsSessionController::commsList() const { return m_sessions; }
+
+void CommsSessionController::setFileTransfers(FtController* transfers) { m_transfers = transfers; }
+
+RAZ::Models::FTModel* CommsSessionController::transfersWith(
+    RAZ::Contacts::IContact* contact) const {
+  return m_transfers && contact ? m_transfers->getCreateFTModel(contact) : nullptr;
+}
 
 CommunicationSession* CommsSessionController::startSession(int contactId, const QString& name,
                                                            const QString& uri,

@@ -22,8 +22,12 @@ class Enabler;
 namespace MediaEngine {
 class CallControllerBase;
 }
+namespace Models {
+class FTModel;
+}
 namespace Controllers {
 
+class FtController;
 class PartySide;
 class XmppChatController;
 
@@ -118,6 +122,12 @@ class CommsSessionController : public QObject {
   void roomEntered(RAZ::Controllers::CommunicationSession* session);
   // The chat service's rooms: a link to one of them joins it there.
   void setChatRooms(RAZ::Controllers::XmppChatController* rooms);
+  // Who keeps the files sent and received with each contact: a one-to-one
+  // chat's transfers are the contact's, there again when a chat with the
+  // contact opens anew. Without it each chat keeps its own.
+  void setFileTransfers(RAZ::Controllers::FtController* transfers);
+  // The transfers with the contact, or null (no contact, nobody keeps them).
+  RAZ::Models::FTModel* transfersWith(RAZ::Contacts::IContact* contact) const;
 
  public slots:
   void createCall(const QList<RAZ::Contacts::ContactPtr>& contacts,
@@ -208,6 +218,7 @@ class CommsSessionController : public QObject {
   RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> m_contacts;
   QPointer<RAZ::MediaEngine::CallControllerBase> m_calls;
   QPointer<RAZ::Controllers::XmppChatController> m_rooms;
+  QPointer<RAZ::Controllers::FtController> m_transfers;
   QList<RAZ::Controllers::CommunicationSession*> m_sessions;
   RAZ::Actions::Enabler* m_callPark = nullptr;
   bool m_partiesAnswer = true;

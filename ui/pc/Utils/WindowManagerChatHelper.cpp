@@ -353,11 +353,13 @@ RAZ::Models::FTModel* WindowManagerChatHelper::transfersOf(CommunicationSession*
   ChatInterface* chat = session ? session->getChat() : nullptr;
   RAZ::Contacts::IContact* contact = session ? session->getContact() : nullptr;
   if (!chat || chat->isGroupChat() || !contact) return nullptr;
-  // The chat's own transfers when it keeps them, else the contact's.
-  RAZ::Models::FTModel* ft = chat->getFtModel();
-  if (!ft && m_sessionManager && m_sessionManager->ftController())
-    ft = m_sessionManager->ftController()->getCreateFTModel(contact);
-  return ft;
+  // The contact's transfers, which outlive any one chat with the contact:
+  // a chat opened again shows its files too. A chat's own only where no one
+  // keeps the contact's.
+  RAZ::Models::FTModel* ft = m_sessionManager && m_sessionManager->ftController()
+                                 ? m_sessionManager->ftController()->getCreateFTModel(contact)
+                                 : nullptr;
+  return ft ? ft : chat->getFtModel();
 }
 
 QML::CommunicationNotification* WindowManagerChatHelper::showChatNotification(
