@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 #include <RAZ/Client.h>
 #include <RAZ/Controllers/ChatInterface.h>
@@ -1063,6 +1064,63 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(again.click(QStringLiteral("historyChoice3")));
     REQUIRE(again.waitPageText(kTranscript, reply));
     QCOMPARE(again.pageText(kTranscript).count(greeting), greetings);
+  }
+
+  // However the user asks for a chat with somebody whose chat is open, the
+  // contact's Chat, the chat button or the chat's row in the history, that
+  // window comes forward: no second window, no second running row.
+  void aChatAskedForAgainComesForward() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(openChatWith(kAliceName, &window));
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!ZentTest::findWindow<QML::CommunicationsWindow>(), ZentTest::kWaitMs);
+    Scenario::tidy();  // the chat's row in the history
+    REQUIRE(openChatWith(kAliceName, &window));
+    QPointer<QML::CommunicationsWindow> open(window);
+    SceneDriver main = activeMainScene();
+    const auto asked = [&](const std::function<QString()>& ask) -> QString {
+      Scenario::mainWindow()->activateWindow();
+      if (!QTest::qWaitFor([] { return Scenario::mainWindow()->isActiveWindow(); },
+                           ZentTest::kWaitMs))
+        return QStringLiteral("the main window did not come forward");
+      QString problem = ask();
+      if (!problem.isEmpty()) return problem;
+      if (!QTest::qWaitFor([&] { return open && open->isActiveWindow(); }, ZentTest::kWaitMs))
+        return QStringLiteral("the open chat did not come forward");
+      int built = 0;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QML::CommunicationsWindow*>(w)) ++built;
+      if (built != 1 || openSessions().size() != 1 || activeRowTexts() != kAliceName)
+        return QStringLiteral("%1 windows, %2 sessions, rows \"%3\"")
+            .arg(built)
+            .arg(openSessions().size())
+            .arg(activeRowTexts());
+      return QString();
+    };
+    REQUIRE(asked([] {
+      QMenu* menu = nullptr;
+      QString problem = Scenario::openContactMenu(kAliceName, &menu);
+      return problem.isEmpty() ? ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")})
+                               : problem;
+    }));
+    REQUIRE(asked([&] {
+      QQuickItem* row = main.row(QStringLiteral("contactRow"), kAliceName);
+      QString problem = row ? main.click(row) : QStringLiteral("no row of Alice");
+      return problem.isEmpty() ? main.click(QStringLiteral("chatButton")) : problem;
+    }));
+    REQUIRE(asked([&] {
+      QString problem = main.click(QStringLiteral("leftPaneButton2"));
+      if (problem.isEmpty()) problem = main.waitVisible(QStringLiteral("historyRow"));
+      QList<QQuickItem*> rows = main.items(QStringLiteral("historyRow"));
+      std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
+      });
+      if (!problem.isEmpty() || !ZentTest::historyRows().value(0).contains(kAliceName))
+        return problem + ZentTest::historyRows().join('\n');
+      return main.doubleClick(rows.first());
+    }));
+    REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
   }
 
   // Markup and script from another party are shown as the text they are,

@@ -412,6 +412,16 @@ void CommsSessionController::createChat(const QList<RAZ::Contacts::ContactPtr>& 
   }
   if (valid.isEmpty()) return;
   const RAZ::Contacts::ContactPtr first = valid.first();
+  // One party, one chat: a chat with the party that runs comes forward
+  // instead of a second one, whose messages would show in one window only.
+  if (valid.size() == 1)
+    if (CommunicationSession* open = runningChatWith(first->getId())) {
+      QPointer<CommunicationSession> guard(open);
+      QTimer::singleShot(0, this, [guard] {
+        if (guard) guard->activate();
+      });
+      return;
+    }
   const auto kind =
       valid.size() > 1 ? CommunicationSession::KindGroupChat : CommunicationSession::KindChat;
   CommunicationSession* session =
