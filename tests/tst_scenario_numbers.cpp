@@ -391,6 +391,33 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     REQUIRE(seen.toast(QStringLiteral("Alice Moreno was transferred to Ines Haddad")));
   }
 
+  // "Chat" on the popup of a call from a contact without a chat open opens
+  // the contact's one chat, as the list does: the party answers there under
+  // its name, the keyboard is in the message field, and the contact's Chat
+  // brings that window forward.
+  void chatFromTheCallPopupIsTheContactsChat() {
+    QCOMPARE(Scenario::control("incoming-call 201"), QString("ok"));
+    QML::CommunicationNotification* popup = nullptr;
+    REQUIRE(Scenario::waitForCallPopup(&popup));
+    REQUIRE(SceneDriver(popup).click(QStringLiteral("chatButton")));
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(kFelixName, &window));
+    SceneDriver chat = SceneDriver::of(window);
+    REQUIRE(chat.waitVisible(QStringLiteral("messageInput")));
+    QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), ZentTest::kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(chat.view()->quickWindow()->activeFocusItem()->objectName(),
+                              QStringLiteral("messageInput"), ZentTest::kWaitMs);
+    REQUIRE(chat.type(QStringLiteral("Call you later?")));
+    REQUIRE(chat.press(Qt::Key_Return));
+    REQUIRE(chat.waitPageText(QStringLiteral("transcriptView"), QStringLiteral("Sounds good.")));
+    QVERIFY2(!chat.pageText(QStringLiteral("transcriptView")).contains(QStringLiteral("sip:")),
+             qPrintable(chat.pageText(QStringLiteral("transcriptView"))));
+    REQUIRE(fromContactMenu(kFelixName, {QStringLiteral("Chat")}));
+    QTRY_COMPARE_WITH_TIMEOUT(Scenario::mainScene().items(QStringLiteral("activeCommRow")).size(),
+                              1, ZentTest::kWaitMs);
+    QCOMPARE(commsWindowsNamed(kFelixName), 1);
+  }
+
   // "Chat" on the popup of a call from a contact whose chat is open brings
   // that chat forward: one window, one running row, and the call is no
   // missed one.

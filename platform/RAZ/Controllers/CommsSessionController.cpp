@@ -215,13 +215,21 @@ CommunicationSession* CommsSessionController::answerWithChat(CommunicationSessio
       session && m_sessions.contains(session) ? session->getCall() : nullptr;
   if (!call || !session->isIncoming()) return nullptr;
   CommunicationSession* chat = runningChatWith(session->contactId(), session);
+  const bool running = chat;
   session->setProperty(kAnsweredWithChat, true);
+  // Otherwise the party's one chat, as the user starts it from the list: at
+  // the party's chat address, where its messages come from and where it
+  // answers (the call's address reaches nobody who chats).
+  RAZ::Contacts::IContact* contact = running ? nullptr : session->getContact();
+  if (contact && !contact->getJid().isEmpty())
+    chat = startSession(session->contactId(), contact->getDisplayName(), contact->getJid(),
+                        CommunicationSession::KindChat, false);
   if (!chat) {
     chat = session;
     session->openChat();
   }
   call->close(RAZ::MediaEngine::CallBasePtr::CloseDeclined);
-  if (chat != session) {
+  if (running) {
     QPointer<CommunicationSession> guard(chat);
     QTimer::singleShot(0, this, [guard] {
       if (guard) emit guard->activated();

@@ -90,8 +90,11 @@ class CommsSessionController : public QObject {
   // The user answers a call that rings with a chat instead: the call is
   // turned away (recorded as answered, not missed) and the chat opens, in
   // the one-to-one chat already running with the party when there is one
-  // (which comes forward: one party, one chat). The chat's session, or null
-  // when `session` is no ringing call of this controller.
+  // (which comes forward: one party, one chat), else in a new chat with the
+  // party at its chat address, as one the user starts (shown once ready). A
+  // party without a chat address is chatted with in the call's session. The
+  // chat's session, or null when `session` is no ringing call of this
+  // controller.
   RAZ::Controllers::CommunicationSession* answerWithChat(
       RAZ::Controllers::CommunicationSession* session);
   // Ends a session: closes its call and chat, emits closed(), deletes it later.
