@@ -725,9 +725,12 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("Are you there?")));
     QVERIFY2(!chat.pageText(kTranscript).contains(QStringLiteral("sip:ines")),
              qPrintable(chat.pageText(kTranscript)));
-    // A file offer names the party as its messages do.
+    // A file offer names the party as its messages do; its entry, File
+    // Size and all, is in view above the bar the offer brings.
     QVERIFY(ChatDemo::offerFile(ines, QStringLiteral("agenda.pdf"), 2048));
     REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("agenda.pdf")));
+    REQUIRE(chat.waitVisible(QStringLiteral("offerBar")));
+    REQUIRE(showsTheEnd(chat));
     QVERIFY2(!chat.pageText(kTranscript).contains(QStringLiteral("ines.haddad@")),
              qPrintable(chat.pageText(kTranscript)));
     // Seen messages are marked read without an error.
