@@ -1297,6 +1297,11 @@ class TestAccessibility : public QObject {
     REQUIRE(chat.type(QStringLiteral("yes")));
     QTRY_VERIFY2(g_textChanges.join(QString()).contains(QLatin1String("s")),
                  qPrintable(g_textChanges.join(" | ")));
+    // One's own message is heard as it is sent, as one received is.
+    g_alerts.clear();
+    REQUIRE(chat.press(Qt::Key_Return));
+    QTRY_VERIFY2(g_alerts.filter(QStringLiteral("yes")).size() == 1,
+                 qPrintable(g_alerts.join(" | ")));
   }
 };
 

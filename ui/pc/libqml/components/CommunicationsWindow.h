@@ -199,6 +199,7 @@ class CommunicationsWindow : public QML::Window {
   void videoStateChanged(RAZ::MediaEngine::CallBasePtr* call);
   void videoDoubleClicked();
   void incomingMessage();
+  void sentMessage();
   void chatActiveChanged();
   void openFileSelectDialog();
   void fileSelected(const QString& path);
