@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -351,6 +352,8 @@ class CommunicationsWindow : public QML::Window {
   TP::Core::Refcounting::SmartPtr<RAZ::Models::SmileysPtr> m_smileys;
   QPointer<Providers::Factory> m_factory;
   QString m_lastSaveFolder;
+  // The open question where a received file goes, by transfer id.
+  QHash<QString, QPointer<QObject>> m_saveQuestions;
   int m_newMessageCount = 0;
   bool m_closeDialogOpen = false;
   bool m_closeConfirmed = false;
