@@ -602,10 +602,19 @@ bool callInProgress(const CommunicationSession* session) {
 void CommsSessionController::actOnSession(CommunicationSession* session, int id) {
   switch (id) {
     case RAZ::Actions::Action::Chat:
-      if (session->chatActive())
+      if (session->chatActive()) {
         session->closeChat();
-      else
+      } else if (CommunicationSession* open =
+                     session->isGroup() ? nullptr
+                                        : runningChatWith(session->contactId(), session)) {
+        // One party, one chat: the one running with the party comes forward.
+        QPointer<CommunicationSession> guard(open);
+        QTimer::singleShot(0, this, [guard] {
+          if (guard) guard->activate();
+        });
+      } else {
         session->openChat();
+      }
       break;
     case RAZ::Actions::Action::Call:
     case RAZ::Actions::Action::VideoCall:

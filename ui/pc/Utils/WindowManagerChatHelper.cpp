@@ -315,6 +315,10 @@ bool WindowManagerChatHelper::connectChat(CommunicationSession* session,
     Models::Chat::MessageModel* old = model;
     model = new Models::Chat::MessageModel(window);
     model->setProperty(kChatProperty, QVariant::fromValue<QObject*>(chat));
+    // Read again when the session's chat begins anew (a call's chat ended
+    // and added again): never the address of a chat that is gone.
+    connect(chat, &QObject::destroyed, model,
+            [model] { model->setProperty(kChatProperty, QVariant()); });
     model->setParticipants(chat->getParticipants());
     model->setSmileys(m_smileys);
     model->setSourceModel(chat->getChatModel());
