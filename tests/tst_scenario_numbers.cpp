@@ -461,8 +461,11 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     SceneDriver chat = SceneDriver::of(window);
     REQUIRE(chat.waitVisible(QStringLiteral("messageInput")));
     QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), ZentTest::kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(chat.view()->quickWindow()->activeFocusItem()->objectName(),
-                              QStringLiteral("messageInput"), ZentTest::kWaitMs);
+    const auto keyboard = [&chat] {
+      QQuickItem* focus = chat.view()->quickWindow()->activeFocusItem();
+      return focus ? focus->objectName() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(keyboard(), QStringLiteral("messageInput"), ZentTest::kWaitMs);
     REQUIRE(chat.type(QStringLiteral("Call you later?")));
     REQUIRE(chat.press(Qt::Key_Return));
     REQUIRE(chat.waitPageText(QStringLiteral("transcriptView"), QStringLiteral("Sounds good.")));
