@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -1292,11 +1293,40 @@ class TestAccessibility : public QObject {
       QCOMPARE(chat.view()->quickWindow()->activeFocusItem()->objectName(),
                QStringLiteral("messageInput"));
     }
+    // Accepted by a reader's press, as by a click: the one question where
+    // the file goes comes forward, however often it is pressed, and the
+    // file comes.
+    QVERIFY(Scenario::demo().offerFile(kAlice));
+    REQUIRE(chat.waitVisible(QStringLiteral("offerAcceptButton")));
+    const auto questions = [] {
+      int n = 0;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QFileDialog*>(w) && w->isVisible()) ++n;
+      return n;
+    };
+    QFileDialog* where = nullptr;
+    for (int press = 0; press < 2; ++press) {
+      const Tree offered = treeOf(window);
+      QAccessibleInterface* take = offered.named(QAccessible::Button, QStringLiteral("Accept"));
+      QVERIFY2(take, qPrintable(offered.names(QAccessible::Button)));
+      take->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      REQUIRE(ZentTest::waitForWindow<QFileDialog>(&where));
+      QTRY_VERIFY(where->isActiveWindow());
+    }
+    QCOMPARE(questions(), 1);
+    QMetaObject::invokeMethod(where, "accept");
+    REQUIRE(chat.waitPageText(QStringLiteral("transcriptView"),
+                              QStringLiteral("File received, click to open")));
     g_textChanges.clear();
     REQUIRE(chat.focus(QStringLiteral("messageInput")));
     REQUIRE(chat.type(QStringLiteral("yes")));
     QTRY_VERIFY2(g_textChanges.join(QString()).contains(QLatin1String("s")),
                  qPrintable(g_textChanges.join(" | ")));
+    // One's own message is heard as it is sent, as one received is.
+    g_alerts.clear();
+    REQUIRE(chat.press(Qt::Key_Return));
+    QTRY_VERIFY2(g_alerts.filter(QStringLiteral("yes")).size() == 1,
+                 qPrintable(g_alerts.join(" | ")));
   }
 };
 

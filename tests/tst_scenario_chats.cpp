@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 #include <RAZ/Client.h>
 #include <RAZ/Controllers/ChatInterface.h>
@@ -724,9 +725,12 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("Are you there?")));
     QVERIFY2(!chat.pageText(kTranscript).contains(QStringLiteral("sip:ines")),
              qPrintable(chat.pageText(kTranscript)));
-    // A file offer names the party as its messages do.
+    // A file offer names the party as its messages do; its entry, File
+    // Size and all, is in view above the bar the offer brings.
     QVERIFY(ChatDemo::offerFile(ines, QStringLiteral("agenda.pdf"), 2048));
     REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("agenda.pdf")));
+    REQUIRE(chat.waitVisible(QStringLiteral("offerBar")));
+    REQUIRE(showsTheEnd(chat));
     QVERIFY2(!chat.pageText(kTranscript).contains(QStringLiteral("ines.haddad@")),
              qPrintable(chat.pageText(kTranscript)));
     // Seen messages are marked read without an error.
@@ -873,7 +877,8 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     dialog->reject();
   }
 
-  // A file the user sends stays the user's entry: the page renames a party's
+  // A file the user sends stays the user's entry, in the chat opened anew
+  // too, as a file received does: the page renames a party's
   // headers by the party's id, and the header of one's own file must not
   // carry the partner's, or it reads as sent by the partner after a page
   // load (a history choice).
@@ -918,6 +923,23 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(chat.click(QStringLiteral("historyChoice3")));
     REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("minutes-for-alice.txt")));
     QVERIFY2(problem().isEmpty(), qPrintable(problem()));
+
+    // The files sent and received are the contact's: there again, as the
+    // messages are, when the chat opens anew.
+    QCOMPARE(Scenario::control("offer-file 101"), QStringLiteral("ok"));
+    REQUIRE(chat.waitVisible(QStringLiteral("offerText")));
+    const QString offered = chat.text(QStringLiteral("offerText")).section(QLatin1String(": "), 1);
+    REQUIRE(chat.waitPageText(kTranscript, offered));
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!ZentTest::findWindow<QML::CommunicationsWindow>(), ZentTest::kWaitMs);
+    Scenario::tidy();
+    REQUIRE(openChatWith(kAliceName, &window));
+    SceneDriver again = SceneDriver::of(window);
+    for (const QString& choice : {QString(), QStringLiteral("historyChoice3")}) {
+      if (!choice.isEmpty()) REQUIRE(again.click(choice));
+      REQUIRE(again.waitPageText(kTranscript, QStringLiteral("minutes-for-alice.txt")));
+      REQUIRE(again.waitPageText(kTranscript, offered));
+    }
   }
 
   // What was written in a chat is there again, under a history choice, once
@@ -1045,6 +1067,63 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(again.click(QStringLiteral("historyChoice3")));
     REQUIRE(again.waitPageText(kTranscript, reply));
     QCOMPARE(again.pageText(kTranscript).count(greeting), greetings);
+  }
+
+  // However the user asks for a chat with somebody whose chat is open, the
+  // contact's Chat, the chat button or the chat's row in the history, that
+  // window comes forward: no second window, no second running row.
+  void aChatAskedForAgainComesForward() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(openChatWith(kAliceName, &window));
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!ZentTest::findWindow<QML::CommunicationsWindow>(), ZentTest::kWaitMs);
+    Scenario::tidy();  // the chat's row in the history
+    REQUIRE(openChatWith(kAliceName, &window));
+    QPointer<QML::CommunicationsWindow> open(window);
+    SceneDriver main = activeMainScene();
+    const auto asked = [&](const std::function<QString()>& ask) -> QString {
+      Scenario::mainWindow()->activateWindow();
+      if (!QTest::qWaitFor([] { return Scenario::mainWindow()->isActiveWindow(); },
+                           ZentTest::kWaitMs))
+        return QStringLiteral("the main window did not come forward");
+      QString problem = ask();
+      if (!problem.isEmpty()) return problem;
+      if (!QTest::qWaitFor([&] { return open && open->isActiveWindow(); }, ZentTest::kWaitMs))
+        return QStringLiteral("the open chat did not come forward");
+      int built = 0;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QML::CommunicationsWindow*>(w)) ++built;
+      if (built != 1 || openSessions().size() != 1 || activeRowTexts() != kAliceName)
+        return QStringLiteral("%1 windows, %2 sessions, rows \"%3\"")
+            .arg(built)
+            .arg(openSessions().size())
+            .arg(activeRowTexts());
+      return QString();
+    };
+    REQUIRE(asked([] {
+      QMenu* menu = nullptr;
+      QString problem = Scenario::openContactMenu(kAliceName, &menu);
+      return problem.isEmpty() ? ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")})
+                               : problem;
+    }));
+    REQUIRE(asked([&] {
+      QQuickItem* row = main.row(QStringLiteral("contactRow"), kAliceName);
+      QString problem = row ? main.click(row) : QStringLiteral("no row of Alice");
+      return problem.isEmpty() ? main.click(QStringLiteral("chatButton")) : problem;
+    }));
+    REQUIRE(asked([&] {
+      QString problem = main.click(QStringLiteral("leftPaneButton2"));
+      if (problem.isEmpty()) problem = main.waitVisible(QStringLiteral("historyRow"));
+      QList<QQuickItem*> rows = main.items(QStringLiteral("historyRow"));
+      std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
+      });
+      if (!problem.isEmpty() || !ZentTest::historyRows().value(0).contains(kAliceName))
+        return problem + ZentTest::historyRows().join('\n');
+      return main.doubleClick(rows.first());
+    }));
+    REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
   }
 
   // Markup and script from another party are shown as the text they are,

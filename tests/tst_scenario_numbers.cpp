@@ -7,6 +7,8 @@
 // conference is live, a transfer says where the call went, "Chat" on
 // a call's popup uses the chat already open, and the room's conference
 // warning follows the dial-in number typed into Preferences.
+#include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QMenu>
@@ -71,6 +73,22 @@ QString newestHistoryRow(const QString& name) {
       ZentTest::kWaitMs);
   main.click(QStringLiteral("leftPaneButton0"));
   return found ? newest : QStringLiteral("(newest: %1)").arg(newest);
+}
+
+// The entry of the running row whose menu has `has` (a call's "Hold Call").
+QString fromRunningRow(const QString& has, const QString& entry) {
+  SceneDriver main = Scenario::mainScene();
+  QStringList seen;
+  for (QQuickItem* row : main.items(QStringLiteral("activeCommRow"))) {
+    QString problem = main.rightClick(row);
+    QMenu* menu = nullptr;
+    if (problem.isEmpty()) problem = ZentTest::waitForMenu(&menu);
+    if (!problem.isEmpty()) return problem;
+    if (ZentTest::menuTexts(menu).contains(has)) return ZentTest::triggerMenuEntry(menu, {entry});
+    seen << ZentTest::menuTexts(menu).join(QStringLiteral(", "));
+    ZentTest::closeMenus();
+  }
+  return QStringLiteral("no running row offers %1: %2").arg(has, seen.join(QStringLiteral(" | ")));
 }
 
 int commsWindowsNamed(const QString& name) {
@@ -403,6 +421,74 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     ZentTest::Sightings seen;
     QTest::keyClick(overlay, Qt::Key_Return);
     REQUIRE(seen.toast(QStringLiteral("Alice Moreno was transferred to Ines Haddad")));
+  }
+
+  // A chat added to a call, ended and added again, is there again; added
+  // while a chat with the party is open, it is that chat, which comes
+  // forward; and the chat the call had and ended leaves the contact's files
+  // to the chat that runs: an accepted file is asked about once.
+  void aChatAddedToACallIsTheOpenChat() {
+    QML::CommunicationsWindow* call = nullptr;
+    REQUIRE(callAndWaitForAnswer(kAliceName, kAliceWork, &call));
+    for (int again = 0; again < 2; ++again) {
+      REQUIRE(fromRunningRow(QStringLiteral("Hold Call"), QStringLiteral("Add Chat")));
+      REQUIRE(SceneDriver::of(call).waitVisible(QStringLiteral("messageInput")));
+      REQUIRE(fromRunningRow(QStringLiteral("Hold Call"), QStringLiteral("End Chats")));
+    }
+    REQUIRE(fromContactMenu(kAliceName, {QStringLiteral("Chat")}));
+    QML::CommunicationsWindow* chat = nullptr;
+    REQUIRE(ZentTest::waitForWindow<QML::CommunicationsWindow>(
+        &chat, [call](QML::CommunicationsWindow* w) { return w != call; }));
+    REQUIRE(SceneDriver::of(chat).waitVisible(QStringLiteral("messageInput")));
+    call->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(call->isActiveWindow(), ZentTest::kWaitMs);
+    REQUIRE(fromRunningRow(QStringLiteral("Hold Call"), QStringLiteral("Add Chat")));
+    QTRY_VERIFY_WITH_TIMEOUT(chat->isActiveWindow(), ZentTest::kWaitMs);
+    QVERIFY(!call->getSession()->chatActive());
+
+    QCOMPARE(Scenario::control("offer-file 101"), QString("ok"));
+    SceneDriver scene = SceneDriver::of(chat);
+    REQUIRE(scene.click(QStringLiteral("offerAcceptButton")));
+    QFileDialog* where = nullptr;
+    REQUIRE(ZentTest::waitForWindow<QFileDialog>(&where));
+    const auto questions = [] {
+      int n = 0;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QFileDialog*>(w) && w->isVisible()) ++n;
+      return n;
+    };
+    QCOMPARE(questions(), 1);
+    where->close();
+  }
+
+  // "Chat" on the popup of a call from a contact without a chat open opens
+  // the contact's one chat, as the list does: the party answers there under
+  // its name, the keyboard is in the message field, and the contact's Chat
+  // brings that window forward.
+  void chatFromTheCallPopupIsTheContactsChat() {
+    QCOMPARE(Scenario::control("incoming-call 201"), QString("ok"));
+    QML::CommunicationNotification* popup = nullptr;
+    REQUIRE(Scenario::waitForCallPopup(&popup));
+    REQUIRE(SceneDriver(popup).click(QStringLiteral("chatButton")));
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(kFelixName, &window));
+    SceneDriver chat = SceneDriver::of(window);
+    REQUIRE(chat.waitVisible(QStringLiteral("messageInput")));
+    QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), ZentTest::kWaitMs);
+    const auto keyboard = [&chat] {
+      QQuickItem* focus = chat.view()->quickWindow()->activeFocusItem();
+      return focus ? focus->objectName() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(keyboard(), QStringLiteral("messageInput"), ZentTest::kWaitMs);
+    REQUIRE(chat.type(QStringLiteral("Call you later?")));
+    REQUIRE(chat.press(Qt::Key_Return));
+    REQUIRE(chat.waitPageText(QStringLiteral("transcriptView"), QStringLiteral("Sounds good.")));
+    QVERIFY2(!chat.pageText(QStringLiteral("transcriptView")).contains(QStringLiteral("sip:")),
+             qPrintable(chat.pageText(QStringLiteral("transcriptView"))));
+    REQUIRE(fromContactMenu(kFelixName, {QStringLiteral("Chat")}));
+    QTRY_COMPARE_WITH_TIMEOUT(Scenario::mainScene().items(QStringLiteral("activeCommRow")).size(),
+                              1, ZentTest::kWaitMs);
+    QCOMPARE(commsWindowsNamed(kFelixName), 1);
   }
 
   // "Chat" on the popup of a call from a contact whose chat is open brings

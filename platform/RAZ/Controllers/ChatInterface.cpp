@@ -17,7 +17,26 @@ ChatInterface::ChatInterface(const QString& peer, bool isRoom, QObject* parent)
   connect(this, &ChatInterface::messageReceived, this, &ChatInterface::storeReceived);
 }
 
-ChatInterface::~ChatInterface() { emit closed(this, 0); }
+ChatInterface::~ChatInterface() {
+  // The contact's transfers outlive the chat, its offers and transfers
+  // under way do not: none is left waiting for an answer nobody can give.
+  if (m_ftModel && m_ftModel->parent() != this)
+    for (RAZ::Data::FTAdapter* transfer : m_ftModel->getTransfersFrom(RAZ::Models::FTModel::All)) {
+      using FT = RAZ::Data::FTAdapter;
+      const FT::State state = transfer->getState();
+      if (state < FT::StateSent || state == FT::StateOffered || state == FT::StateResuming)
+        transfer->cancel();
+    }
+  emit closed(this, 0);
+}
+
+RAZ::Models::FTModel* ChatInterface::getFtModel() const { return m_ftModel; }
+
+void ChatInterface::setFtModel(RAZ::Models::FTModel* transfers) {
+  if (m_room || !transfers || transfers == m_ftModel) return;
+  if (m_ftModel && m_ftModel->parent() == this) m_ftModel->deleteLater();
+  m_ftModel = transfers;
+}
 
 void ChatInterface::setIsTyping(bool typing) {
   if (typing == m_typing) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -100,7 +101,11 @@ class ChatInterface : public QObject {
   Q_INVOKABLE RAZ::Models::ChatModel* getChatModel() const { return m_chatModel; }
   Q_INVOKABLE RAZ::Models::ChatParticipants* getParticipants() const { return m_participants; }
   // The transfers with the peer; null in rooms.
-  Q_INVOKABLE RAZ::Models::FTModel* getFtModel() const { return m_ftModel; }
+  Q_INVOKABLE RAZ::Models::FTModel* getFtModel() const;
+  // The transfers with the peer are the contact's, kept beyond this chat
+  // (a chat opened again shows its files): the chat's own, which would go
+  // with it, gives way. Ignored in rooms.
+  void setFtModel(RAZ::Models::FTModel* transfers);
 
   // Whether the session's communications window has been shown: told
   // false when the window is built, so that the chat keeps notifying of
@@ -160,7 +165,7 @@ class ChatInterface : public QObject {
   QStringList m_typers;
   RAZ::Models::ChatModel* m_chatModel;
   RAZ::Models::ChatParticipants* m_participants;
-  RAZ::Models::FTModel* m_ftModel = nullptr;
+  QPointer<RAZ::Models::FTModel> m_ftModel;
 };
 
 }  // namespace Controllers

@@ -14,6 +14,7 @@
 #include "RAZ/Actions/Enablers.h"
 #include "RAZ/Actions/Source.h"
 #include "RAZ/Controllers/ChatInterface.h"
+#include "RAZ/Controllers/FtController.h"
 #include "RAZ/Controllers/PartyName.h"
 #include "RAZ/Controllers/PartySide.h"
 #include "RAZ/Controllers/XmppChatController.h"
@@ -53,6 +54,13 @@ CommsSessionController::CommsSessionController(
 CommsSessionController::~CommsSessionController() = default;
 
 QList<CommunicationSession*> CommsSessionController::commsList() const { return m_sessions; }
+
+void CommsSessionController::setFileTransfers(FtController* transfers) { m_transfers = transfers; }
+
+RAZ::Models::FTModel* CommsSessionController::transfersWith(
+    RAZ::Contacts::IContact* contact) const {
+  return m_transfers && contact ? m_transfers->getCreateFTModel(contact) : nullptr;
+}
 
 CommunicationSession* CommsSessionController::startSession(int contactId, const QString& name,
                                                            const QString& uri,
@@ -209,13 +217,21 @@ CommunicationSession* CommsSessionController::answerWithChat(CommunicationSessio
       session && m_sessions.contains(session) ? session->getCall() : nullptr;
   if (!call || !session->isIncoming()) return nullptr;
   CommunicationSession* chat = runningChatWith(session->contactId(), session);
+  const bool running = chat;
   session->setProperty(kAnsweredWithChat, true);
+  // Otherwise the party's one chat, as the user starts it from the list: at
+  // the party's chat address, where its messages come from and where it
+  // answers (the call's address reaches nobody who chats).
+  RAZ::Contacts::IContact* contact = running ? nullptr : session->getContact();
+  if (contact && !contact->getJid().isEmpty())
+    chat = startSession(session->contactId(), contact->getDisplayName(), contact->getJid(),
+                        CommunicationSession::KindChat, false);
   if (!chat) {
     chat = session;
     session->openChat();
   }
   call->close(RAZ::MediaEngine::CallBasePtr::CloseDeclined);
-  if (chat != session) {
+  if (running) {
     QPointer<CommunicationSession> guard(chat);
     QTimer::singleShot(0, this, [guard] {
       if (guard) emit guard->activated();
@@ -406,6 +422,16 @@ void CommsSessionController::createChat(const QList<RAZ::Contacts::ContactPtr>& 
   }
   if (valid.isEmpty()) return;
   const RAZ::Contacts::ContactPtr first = valid.first();
+  // One party, one chat: a chat with the party that runs comes forward
+  // instead of a second one, whose messages would show in one window only.
+  if (valid.size() == 1)
+    if (CommunicationSession* open = runningChatWith(first->getId())) {
+      QPointer<CommunicationSession> guard(open);
+      QTimer::singleShot(0, this, [guard] {
+        if (guard) guard->activate();
+      });
+      return;
+    }
   const auto kind =
       valid.size() > 1 ? CommunicationSession::KindGroupChat : CommunicationSession::KindChat;
   CommunicationSession* session =
@@ -592,10 +618,19 @@ bool callInProgress(const CommunicationSession* session) {
 void CommsSessionController::actOnSession(CommunicationSession* session, int id) {
   switch (id) {
     case RAZ::Actions::Action::Chat:
-      if (session->chatActive())
+      if (session->chatActive()) {
         session->closeChat();
-      else
+      } else if (CommunicationSession* open =
+                     session->isGroup() ? nullptr
+                                        : runningChatWith(session->contactId(), session)) {
+        // One party, one chat: the one running with the party comes forward.
+        QPointer<CommunicationSession> guard(open);
+        QTimer::singleShot(0, this, [guard] {
+          if (guard) guard->activate();
+        });
+      } else {
         session->openChat();
+      }
       break;
     case RAZ::Actions::Action::Call:
     case RAZ::Actions::Action::VideoCall:

@@ -22,8 +22,12 @@ class Enabler;
 namespace MediaEngine {
 class CallControllerBase;
 }
+namespace Models {
+class FTModel;
+}
 namespace Controllers {
 
+class FtController;
 class PartySide;
 class XmppChatController;
 
@@ -86,8 +90,11 @@ class CommsSessionController : public QObject {
   // The user answers a call that rings with a chat instead: the call is
   // turned away (recorded as answered, not missed) and the chat opens, in
   // the one-to-one chat already running with the party when there is one
-  // (which comes forward: one party, one chat). The chat's session, or null
-  // when `session` is no ringing call of this controller.
+  // (which comes forward: one party, one chat), else in a new chat with the
+  // party at its chat address, as one the user starts (shown once ready). A
+  // party without a chat address is chatted with in the call's session. The
+  // chat's session, or null when `session` is no ringing call of this
+  // controller.
   RAZ::Controllers::CommunicationSession* answerWithChat(
       RAZ::Controllers::CommunicationSession* session);
   // Ends a session: closes its call and chat, emits closed(), deletes it later.
@@ -124,6 +131,12 @@ class CommsSessionController : public QObject {
   // False without a one-to-one call in progress, or for an address that is
   // neither (nothing is parked then).
   bool parkCall(RAZ::Controllers::CommunicationSession* session, const QString& address);
+  // Who keeps the files sent and received with each contact: a one-to-one
+  // chat's transfers are the contact's, there again when a chat with the
+  // contact opens anew. Without it each chat keeps its own.
+  void setFileTransfers(RAZ::Controllers::FtController* transfers);
+  // The transfers with the contact, or null (no contact, nobody keeps them).
+  RAZ::Models::FTModel* transfersWith(RAZ::Contacts::IContact* contact) const;
 
  public slots:
   void createCall(const QList<RAZ::Contacts::ContactPtr>& contacts,
@@ -214,6 +227,7 @@ class CommsSessionController : public QObject {
   RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> m_contacts;
   QPointer<RAZ::MediaEngine::CallControllerBase> m_calls;
   QPointer<RAZ::Controllers::XmppChatController> m_rooms;
+  QPointer<RAZ::Controllers::FtController> m_transfers;
   QList<RAZ::Controllers::CommunicationSession*> m_sessions;
   RAZ::Actions::Enabler* m_callPark = nullptr;
   bool m_partiesAnswer = true;

@@ -200,6 +200,9 @@ void CommunicationSession::openChat() {
     m_chat = new XmppChat(m_uri, this);
   else
     m_chat = new ChatInterface(m_uri, false, this);
+  if (!m_chat->isRoom())
+    if (auto* controller = qobject_cast<CommsSessionController*>(parent()))
+      m_chat->setFtModel(controller->transfersWith(getContact()));
   connect(m_chat, &ChatInterface::closeRequested, this, &CommunicationSession::closeChat);
   emit chatActiveChanged();
   updateState();

@@ -605,6 +605,7 @@ void DemoSession::open(const QString& username, const QString& password) {
       {Service::tr("Unclassified"), Service::tr("Restricted"), Service::tr("Confidential")}, this);
   parts.comms = new RAZ::Controllers::CommsSessionController(
       RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts>(contacts), parts.calls, this);
+  parts.comms->setFileTransfers(parts.ft);
   connect(parts.comms, &RAZ::Controllers::CommsSessionController::sessionEnded, this,
           &DemoSession::recordEnded);
   // The service puts a dialled number through to its owner, and its

@@ -308,6 +308,11 @@ void CommunicationsWindowManager::sessionStateChanged(CommunicationSession* sess
     window->activateChat();
     if (!window->isVisible() && incoming)
       m_chatHelper->showChatNotification(session, m_notifications, window);
+  } else if (ended(S::StateChat)) {
+    // The contact's transfers outlive the chat: a window whose chat ended
+    // (its call goes on) no longer answers for them.
+    window->deactivateFileTransfer();
+    m_chatHelper->detachFileTransfers(session, window, m_hub);
   }
 
   RAZ::Webcollab::WebcollabBase* collab = session->getWebCollab();

@@ -260,8 +260,9 @@ void WindowManagerCallHelper::notificationAccepted() {
         session->openChat();
         call->close(CallBasePtr::CloseDeclined);
       } else if (chat != session) {
-        // That chat's window comes forward (the session says so); the
-        // call's own session ends with its call.
+        // That chat's window comes forward (the session says so), or a new
+        // chat's shows once ready; the call's own session ends with its
+        // call.
         window = nullptr;
       }
     } else if (call && !how.isEmpty()) {

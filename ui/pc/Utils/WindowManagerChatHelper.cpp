@@ -315,6 +315,10 @@ bool WindowManagerChatHelper::connectChat(CommunicationSession* session,
     Models::Chat::MessageModel* old = model;
     model = new Models::Chat::MessageModel(window);
     model->setProperty(kChatProperty, QVariant::fromValue<QObject*>(chat));
+    // Read again when the session's chat begins anew (a call's chat ended
+    // and added again): never the address of a chat that is gone.
+    connect(chat, &QObject::destroyed, model,
+            [model] { model->setProperty(kChatProperty, QVariant()); });
     model->setParticipants(chat->getParticipants());
     model->setSmileys(m_smileys);
     model->setSourceModel(chat->getChatModel());
@@ -353,11 +357,13 @@ RAZ::Models::FTModel* WindowManagerChatHelper::transfersOf(CommunicationSession*
   ChatInterface* chat = session ? session->getChat() : nullptr;
   RAZ::Contacts::IContact* contact = session ? session->getContact() : nullptr;
   if (!chat || chat->isGroupChat() || !contact) return nullptr;
-  // The chat's own transfers when it keeps them, else the contact's.
-  RAZ::Models::FTModel* ft = chat->getFtModel();
-  if (!ft && m_sessionManager && m_sessionManager->ftController())
-    ft = m_sessionManager->ftController()->getCreateFTModel(contact);
-  return ft;
+  // The contact's transfers, which outlive any one chat with the contact:
+  // a chat opened again shows its files too. A chat's own only where no one
+  // keeps the contact's.
+  RAZ::Models::FTModel* ft = m_sessionManager && m_sessionManager->ftController()
+                                 ? m_sessionManager->ftController()->getCreateFTModel(contact)
+                                 : nullptr;
+  return ft ? ft : chat->getFtModel();
 }
 
 QML::CommunicationNotification* WindowManagerChatHelper::showChatNotification(

@@ -69,9 +69,13 @@ FocusScope {
     function updateScrollable() {
         scrollable = webView.contentsSize.height > Math.round(webView.height);
     }
-    function pageAtEnd() { return webView.contentY >= maxContentY - 2; }
+    // The end as it is now: the handlers of a size change run before the
+    // binding above has heard of it, and would scroll to the old end (a
+    // file offer's bar, taking room, left the offer's last line under it).
+    function endY() { return Math.max(0, webView.contentsSize.height - Math.round(webView.height)); }
+    function pageAtEnd() { return webView.contentY >= endY() - 2; }
     function scrollTo(y) {
-        webView.contentY = Math.max(0, Math.min(maxContentY, Math.round(y)));
+        webView.contentY = Math.max(0, Math.min(endY(), Math.round(y)));
     }
     function scrollPage(delta) {
         var up = delta > 0;
@@ -81,9 +85,9 @@ FocusScope {
     }
     function keepAtEnd() {
         if (!scrolledToEnd) return;
-        scrollTo(maxContentY);
+        scrollTo(endY());
         // The page may still be laying out: once more when that fell short.
-        if (!pageAtEnd()) Qt.callLater(function() { if (chat.scrolledToEnd) chat.scrollTo(chat.maxContentY); });
+        if (!pageAtEnd()) Qt.callLater(function() { if (chat.scrolledToEnd) chat.scrollTo(chat.endY()); });
     }
 
     // Space, Enter and Return press a control drawn of plain items.

@@ -517,6 +517,7 @@ void MessageModel::messageAdded(int index, Data& message) {
   Q_UNUSED(index);
   if (RAZ::Webcollab::WebcollabControllerBase::containsShareTags(message.getText()) != 0) return;
   addHtml(createHtml(message), message.getDirection() == Data::Received, false);
+  if (message.getDirection() == Data::Sent) emit sentMessage();
 }
 
 void MessageModel::messageRemoved(int index, Data& message) {

@@ -145,6 +145,8 @@ class MessageModel : public QObject {
   // forms are connected by signature.
   void messageAdded(QVariant message, QVariant prepend = false);  // clazy:exclude=overloaded-signal
   void incomingMessage();
+  // The user's own message is on the page (after messageAdded).
+  void sentMessage();
   void acceptFt(QVariant id);
   void cancelFt(QVariant id);
   void stateChanged(QVariant id, QVariant innerHtml);

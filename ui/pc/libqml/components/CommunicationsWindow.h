@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -199,6 +200,7 @@ class CommunicationsWindow : public QML::Window {
   void videoStateChanged(RAZ::MediaEngine::CallBasePtr* call);
   void videoDoubleClicked();
   void incomingMessage();
+  void sentMessage();
   void chatActiveChanged();
   void openFileSelectDialog();
   void fileSelected(const QString& path);
@@ -353,6 +355,8 @@ class CommunicationsWindow : public QML::Window {
   TP::Core::Refcounting::SmartPtr<RAZ::Models::SmileysPtr> m_smileys;
   QPointer<Providers::Factory> m_factory;
   QString m_lastSaveFolder;
+  // The open question where a received file goes, by transfer id.
+  QHash<QString, QPointer<QObject>> m_saveQuestions;
   int m_newMessageCount = 0;
   bool m_closeDialogOpen = false;
   bool m_closeConfirmed = false;

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <iterator>
+
 #include <RAZ/Actions/Provider.h>
 #include <RAZ/Controllers/ChatInterface.h>
 #include <RAZ/Data/FTAdapter.h>
@@ -83,6 +85,16 @@ void CommunicationsWindow::fileSelected(const QString& path) {
 
 void CommunicationsWindow::askSaveLocation(RAZ::Data::FTAdapter* adapter) {
   if (!adapter) return;
+  // One question per file, brought forward: an Accept pressed again (by a
+  // screen reader that heard nothing of a question opened behind another
+  // window) neither stacks a second one nor loses the first.
+  if (auto* open = qobject_cast<QWidget*>(m_saveQuestions.value(adapter->getId()).data())) {
+    if (open->isVisible()) {
+      open->raise();
+      open->activateWindow();
+      return;
+    }
+  }
   if (m_lastSaveFolder.isEmpty()) {
     // Received files go where the desktop keeps downloads, when it has
     // such a folder.
@@ -98,6 +110,13 @@ void CommunicationsWindow::askSaveLocation(RAZ::Data::FTAdapter* adapter) {
   connect(dialog, SIGNAL(fileSelected(QString)), this, SLOT(saveAcceptedFolder(QString)));
   dialog->setInitialDirectory(m_lastSaveFolder);
   dialog->start();
+  for (auto it = m_saveQuestions.begin(); it != m_saveQuestions.end();)
+    it = it.value() ? std::next(it) : m_saveQuestions.erase(it);
+  if (QFileDialog* question = dialog->dialog()) {
+    m_saveQuestions.insert(adapter->getId(), question);
+    question->raise();
+    question->activateWindow();
+  }
 }
 
 void CommunicationsWindow::saveAcceptedFolder(const QString& fileName) {

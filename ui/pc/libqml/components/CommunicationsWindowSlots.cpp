@@ -226,6 +226,15 @@ void CommunicationsWindow::incomingMessage() {
   }
 }
 
+void CommunicationsWindow::sentMessage() {
+  // A reader says what the user sent as it says what arrives: the field
+  // that had it is empty now, and the transcript rarely has the focus.
+  if (isVisible())
+    if (QQuickItem* chat = m_chatView->rootObject())
+      Utils::Accessibility::messageArrived(
+          chat->findChild<QQuickItem*>(QStringLiteral("transcriptView")));
+}
+
 void CommunicationsWindow::chatActiveChanged() {
   if (!m_session) return;
   if (m_session->chatActive()) {

@@ -590,11 +590,14 @@ void QDeclarativeWebView2::paint(QPainter* painter) {
 }
 
 void QDeclarativeWebView2::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry) {
-  QQuickPaintedItem::geometryChanged(newGeometry, oldGeometry);
+  // The page learns its new size before anybody hears of it (the base
+  // class tells widthChanged and heightChanged): a scroll asked for then,
+  // to the end of a view that grew shorter, would be held to the old size.
   if (newGeometry.size() != oldGeometry.size()) {
     m_engine->setViewportSize(newGeometry.size().toSize());
     updatePreferredContentsSize();
   }
+  QQuickPaintedItem::geometryChanged(newGeometry, oldGeometry);
 }
 
 bool QDeclarativeWebView2::sendToPage(QEvent* event) { return m_engine->event(event); }
