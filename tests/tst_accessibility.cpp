@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QQuickItem>
@@ -362,6 +363,20 @@ void recordEvent(QAccessibleEvent* event) {
     default:
       break;
   }
+}
+
+// Whether events told of `field`, and all of them only its dots.
+bool toldOnlyDots(QObject* field) {
+  bool told = false;
+  for (const auto& said : qAsConst(g_eventTexts)) {
+    // (A change of its name is told with its name, description and value
+    // on lines of their own: its value is the last.)
+    if (said.first != field) continue;
+    told = true;
+    const QString value = said.second.section(QLatin1Char('\n'), -1);
+    if (!QRegularExpression(QStringLiteral("^\\**$")).match(value).hasMatch()) return false;
+  }
+  return told;
 }
 
 // The alerts and text changes told to a reader, with what they say (the
@@ -894,6 +909,20 @@ class TestAccessibility : public QObject {
                  qPrintable(iface->text(QAccessible::Name)));
     }
     QVERIFY(labelled >= 10);
+    // A password typed and cleared is told as dots.
+    int secrets = 0;
+    for (QLineEdit* field : prefs->findChildren<QLineEdit*>()) {
+      if (field->echoMode() == QLineEdit::Normal) continue;
+      ++secrets;
+      const QString kept = field->text();
+      g_eventTexts.clear();
+      QTest::keyClicks(field, QStringLiteral("s3cr"));
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(field, Qt::Key_Backspace);
+      field->setText(kept);
+      QVERIFY2(toldOnlyDots(field), qPrintable(field->objectName()));
+    }
+    QVERIFY(secrets > 0);
     // Every page as a reader reads it: its fields named, no two alike.
     QTabWidget* pages = prefs->findChild<QTabWidget*>(QStringLiteral("preferencesTabs"));
     QVERIFY(pages);

@@ -18,6 +18,9 @@
 // Qt's private headers are not written for our warnings.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wshadow"
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #pragma GCC diagnostic pop
@@ -729,6 +732,69 @@ void replaceItemInterfaces(QQuickItem* item) {
   }
 }
 
+// Who hears the program's accessibility events after us: a handler
+// installed before ours (a test's), or else the desktop's bridge.
+QAccessible::UpdateHandler g_nextUpdateHandler = nullptr;
+
+void handOn(QAccessibleEvent* event) {
+  if (g_nextUpdateHandler) {
+    g_nextUpdateHandler(event);
+    return;
+  }
+  QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+  if (QPlatformAccessibility* bridge = platform ? platform->accessibility() : nullptr)
+    bridge->notifyAccessibilityUpdate(event);
+}
+
+QString dotted(const QString& text) { return QString(text.size(), QLatin1Char('*')); }
+
+// Every event goes to the bridge through here. Qt's single-line fields put
+// what was typed, deleted or set into their text events as it is, password
+// or not (a widget dialog's password field for every key, a Qt Quick field
+// whenever the window sets its text, as signing out clears it), and the
+// bridge sends those to every process of the session: of a password field
+// a reader is told the dots, as it reads them.
+void guardSecrets(QAccessibleEvent* event) {
+  QAccessibleInterface* iface = event->accessibleInterface();
+  if (!iface || !iface->isValid() || !iface->state().passwordEdit) {
+    handOn(event);
+    return;
+  }
+  switch (event->type()) {
+    case QAccessible::TextInserted: {
+      auto* told = static_cast<QAccessibleTextInsertEvent*>(event);
+      QAccessibleTextInsertEvent safe(iface, told->changePosition(), dotted(told->textInserted()));
+      safe.setCursorPosition(told->cursorPosition());
+      handOn(&safe);
+      break;
+    }
+    case QAccessible::TextRemoved: {
+      auto* told = static_cast<QAccessibleTextRemoveEvent*>(event);
+      QAccessibleTextRemoveEvent safe(iface, told->changePosition(), dotted(told->textRemoved()));
+      safe.setCursorPosition(told->cursorPosition());
+      handOn(&safe);
+      break;
+    }
+    case QAccessible::TextUpdated: {
+      auto* told = static_cast<QAccessibleTextUpdateEvent*>(event);
+      QAccessibleTextUpdateEvent safe(iface, told->changePosition(), dotted(told->textRemoved()),
+                                      dotted(told->textInserted()));
+      safe.setCursorPosition(told->cursorPosition());
+      handOn(&safe);
+      break;
+    }
+    case QAccessible::ValueChanged: {
+      auto* told = static_cast<QAccessibleValueChangeEvent*>(event);
+      QAccessibleValueChangeEvent safe(iface, dotted(told->value().toString()));
+      handOn(&safe);
+      break;
+    }
+    default:
+      handOn(event);
+      break;
+  }
+}
+
 }  // namespace
 
 void install() {
@@ -736,6 +802,7 @@ void install() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(factory);
+  g_nextUpdateHandler = QAccessible::installUpdateHandler(guardSecrets);
 }
 
 void registerScene(QML::View* view, QQuickWindow* scene) {
