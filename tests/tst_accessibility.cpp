@@ -839,6 +839,33 @@ class TestAccessibility : public QObject {
              qPrintable(located.names(QAccessible::StaticText)));
     QVERIFY2(located.named(QAccessible::CheckBox, QStringLiteral("Enabled, ") + number),
              qPrintable(located.names(QAccessible::CheckBox)));
+    QVERIFY2(located.named(QAccessible::Button, QStringLiteral("Configure ") + number),
+             qPrintable(located.names(QAccessible::Button)));
+    // Each service's state is read, and each pen says what it edits.
+    for (const char* tab : {"Forward Calls", "Graniteway Remote Office"}) {
+      REQUIRE(page.click(page.row(QStringLiteral("tabRow"), QString::fromLatin1(tab))));
+      const QString edit = tab[0] == 'F' ? QStringLiteral("Edit Forward when busy")
+                                         : QStringLiteral("Edit Remote Office");
+      Tree services;
+      QTRY_VERIFY2((services = treeOf(settings)).named(QAccessible::Button, edit),
+                   qPrintable(services.names(QAccessible::Button)));
+      VERIFY_TREE(services);
+    }
+    // A number to ring says what it is and which one a button removes.
+    REQUIRE(page.click(
+        page.row(QStringLiteral("tabRow"), QStringLiteral("Simultaneous Ring Personal"))));
+    REQUIRE(page.waitVisible(QStringLiteral("simRingOk")));
+    Tree ringing;
+    QAccessibleInterface* field = nullptr;
+    QTRY_VERIFY2(
+        (field = (ringing = treeOf(settings))
+                     .named(QAccessible::EditableText, QStringLiteral("Phone Number / SIP-URI"))),
+        qPrintable(ringing.dump()));
+    VERIFY_TREE(ringing);
+    const QString ringNumber = field->text(QAccessible::Value);
+    QVERIFY(!ringNumber.isEmpty());
+    QVERIFY2(ringing.named(QAccessible::Button, QStringLiteral("Remove ") + ringNumber),
+             qPrintable(ringing.names(QAccessible::Button)));
     settings->close();
 
     QMenu* menu = nullptr;
