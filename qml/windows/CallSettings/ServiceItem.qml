@@ -155,7 +155,7 @@ FocusScope {
                 item.startEditing();
             }
             // The pen alone does not say what it does.
-            onHoveredChanged: hovered ? editTip.showToolTip(Accessible.name) : editTip.hideToolTip()
+            onHoveredChanged: hovered ? editTip.showToolTip(qsTr("Edit") + item.lc) : editTip.hideToolTip()
             // Of four pens on the page, each says which service it edits.
             Accessible.name: qsTr("Edit %1").arg(item.title) + item.lc
             Kelvantic.ToolTip { id: editTip }
