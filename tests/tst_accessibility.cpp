@@ -708,11 +708,46 @@ class TestAccessibility : public QObject {
       scrolled = scrolled ||
                  scene.anyItem(QStringLiteral("contactList"))->property("contentY").toReal() > 0;
     }
-    // And back up to the first row, the list with it.
+    // Between two groups they stop on the heading of the next, which says
+    // its name and how many of it are online.
+    const QRegularExpression counted(QStringLiteral("^.+, \\d+ of \\d+ online$"));
+    QVERIFY2(!passed.filter(counted).isEmpty(), qPrintable(passed.join(" | ")));
+    // And back up to the first row, the list with it; above her group,
+    // its heading, told as the focus.
     for (int i = 0; i <= presses; ++i) REQUIRE(scene.press(Qt::Key_Up));
     main->resize(size);
     QVERIFY2(scrolled, qPrintable(passed.join(" | ")));
     QCOMPARE(focusOf(main)->text(QAccessible::Name), QStringLiteral("Alice Moreno, Available"));
+    QAccessibleInterface* heading = focusOf(main);
+    for (int i = 0; i < 10 && heading->role() != QAccessible::Heading; ++i) {
+      g_focusEvents.clear();
+      REQUIRE(scene.press(Qt::Key_Up));
+      heading = focusOf(main);
+    }
+    QVERIFY2(heading->role() == QAccessible::Heading && heading->state().focused &&
+                 counted.match(heading->text(QAccessible::Name)).hasMatch(),
+             qPrintable(describe(heading)));
+    QVERIFY2(g_focusEvents.contains(heading->text(QAccessible::Name)),
+             qPrintable(g_focusEvents.join(" | ")));
+
+    // A search's group opens and closes: its heading says which.
+    REQUIRE(scene.focus(QStringLiteral("searchField")));
+    REQUIRE(scene.type(QStringLiteral("a")));
+    QAccessibleInterface* group = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((group = treeOf(main)
+                                          .find([](QAccessibleInterface* i) {
+                                            return i->role() == QAccessible::Heading &&
+                                                   i->state().expandable;
+                                          })
+                                          .value(0)),
+                             ZentTest::kWaitMs);
+    const bool open = group->state().expanded;
+    QVERIFY(group->state().collapsed == !open && !group->state().checkable);
+    group->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(group->state().expanded, !open);
+    QVERIFY(group->state().collapsed == open);
+    REQUIRE(scene.press(Qt::Key_A, Qt::ControlModifier));
+    REQUIRE(scene.press(Qt::Key_Backspace));
   }
 
   // The left pane's buttons answer a screen reader's press and are reached

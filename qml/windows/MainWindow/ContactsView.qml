@@ -37,10 +37,34 @@ ListView {
         if (currentIndex >= 0)
             positionViewAtIndex(currentIndex, ListView.Contain);
     }
-    Keys.onUpPressed: { mainWindow.moveSelection(true, true); showCurrent(); }
-    Keys.onDownPressed: { mainWindow.moveSelection(false, true); showCurrent(); }
-    Keys.onReturnPressed: mainWindow.triggerDefaultAction()
-    Keys.onEnterPressed: mainWindow.triggerDefaultAction()
+    // The group heading the arrows stopped on (-1 when they are on the
+    // current contact). Up and Down stop on each heading between two
+    // contacts, so that a reader hears which group comes and how many of
+    // it are online; the selection stays with its contact until the next
+    // stop is one.
+    property int headingRow: -1
+    onCountChanged: headingRow = -1
+    onCurrentIndexChanged: headingRow = -1
+    function step(up) {
+        var from = headingRow >= 0 ? headingRow : currentIndex;
+        for (var row = from + (up ? -1 : 1); row >= 0 && row < count; row += up ? -1 : 1) {
+            if (mainWindow.isContactRowHeading(row)) {
+                headingRow = row;
+                positionViewAtIndex(row, ListView.Contain);
+                return;
+            }
+            if (mainWindow.isContactRowContact(row)) {
+                headingRow = -1;
+                mainWindow.selectContactRow(row, false);
+                showCurrent();
+                return;
+            }
+        }
+    }
+    Keys.onUpPressed: step(true)
+    Keys.onDownPressed: step(false)
+    Keys.onReturnPressed: if (headingRow < 0) mainWindow.triggerDefaultAction()
+    Keys.onEnterPressed: if (headingRow < 0) mainWindow.triggerDefaultAction()
     Keys.onEscapePressed: { contactList.searchField.text = ""; contactList.searchField.forceActiveFocus(); }
     Keys.onPressed: function(event) {
         if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {

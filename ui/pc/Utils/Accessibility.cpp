@@ -159,6 +159,13 @@ class ItemAccessible : public QAccessibleQuickItem {
     // Qt Quick says so of every focus scope around the focused item too;
     // a screen reader wants the one item that takes the keys.
     st.focused = !st.invisible && item() == focusedItem(item()->window());
+    // Qt Quick has no state for what opens and closes: the scene says it
+    // (a group's heading).
+    if (item()->property("accessibleExpandable").toBool()) {
+      st.expandable = true;
+      st.expanded = item()->property("accessibleExpanded").toBool();
+      st.collapsed = !st.expanded;
+    }
     return st;
   }
 
@@ -648,6 +655,12 @@ void followChanges(QQuickItem* item) {
   QObject::connect(item, &QQuickItem::activeFocusChanged, item, [item](bool focused) {
     if (focused) markJustFocused(item);
   });
+  const QMetaObject* meta = item->metaObject();
+  const int expanded = meta->indexOfProperty("accessibleExpanded");
+  if (expanded >= 0 && meta->property(expanded).hasNotifySignal())
+    QObject::connect(item, meta->property(expanded).notifySignal(), announcements(),
+                     announcements()->metaObject()->method(
+                         announcements()->metaObject()->indexOfSlot("expansionChanged()")));
   QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
     QAccessible::State changed;
     changed.disabled = true;
@@ -863,6 +876,21 @@ void viewFocused(QML::View* view) {
 Announcements* announcements() {
   static Announcements* instance = new Announcements;
   return instance;
+}
+
+void Announcements::expansionChanged() {
+  auto* item = qobject_cast<QQuickItem*>(sender());
+  if (!item) return;
+  QAccessible::State changed;
+  changed.expanded = true;
+  changed.collapsed = true;
+  QAccessibleStateChangeEvent event(item, changed);
+  QAccessible::updateAccessibility(&event);
+  // The desktop's bridge passes on no change of these states: the reader
+  // on the heading hears it told.
+  if (hasReaderFocus(item))
+    tellArrival(item,
+                item->property("accessibleExpanded").toBool() ? tr("expanded") : tr("collapsed"));
 }
 
 }  // namespace Accessibility
