@@ -695,6 +695,16 @@ class TestAccessibility : public QObject {
     QAccessibleInterface* list = treeOf(main).named(QAccessible::List, QStringLiteral("Contacts"));
     QVERIFY(list);
     QTRY_VERIFY(list->rect().height() < accessibleOf(main)->rect().height());
+    // It gives a reader all its rows, drawn or not, each in its place.
+    QStringList rows;
+    for (int i = 0; i < list->childCount(); ++i) {
+      QAccessibleInterface* r = list->child(i);
+      QVERIFY(r && r->parent()->object() == list->object() && list->indexOfChild(r) == i);
+      if (r->role() == QAccessible::ListItem || r->role() == QAccessible::Heading)
+        rows << r->text(QAccessible::Name);
+    }
+    QCOMPARE(rows.size(), scene.anyItem(QStringLiteral("contactList"))->property("count").toInt());
+    QVERIFY2(!rows.contains(QString()), qPrintable(rows.join(" | ")));
     QStringList passed;
     bool scrolled = false;
     int presses = 0;

@@ -24,22 +24,16 @@ Rectangle {
     // Only a contact has a card: not a group header, nor a
     // directory row without one.
     readonly property bool hasCard: !header && !!model.contact
-    readonly property string groupTitle: !header ? ""
-        : model.groupId === Vantre.QmlHelper.FavouritesGroupId ? qsTr("Favorites") + row.lc
-        : model.groupId === Vantre.QmlHelper.AllContactsGroupId ? qsTr("Other Contacts") + row.lc
-        : (model.groupName === undefined ? "" : model.groupName)
+    readonly property string groupTitle: header ? row.list.groupTitle(model) : ""
     // A contact deleted before its row goes reads as undefined.
-    readonly property bool isSearchResult: !header && !!model.contact && model.contact.isSearchResult === true
+    readonly property bool isSearchResult: row.list.isSearchResult(model)
     readonly property int shownPresence: model.presence === undefined || !row.scene.presenceKnown ? 0 : model.presence
-    readonly property string presenceName: model.presence !== undefined && !row.scene.presenceKnown
-                                            ? qsTr("Presence unavailable") + row.lc
-                                            : row.scene.presenceText(row.shownPresence)
+    readonly property string presenceName: row.list.presenceName(model)
     readonly property string statusLine: (mainWindow && mainWindow.showStatus && model.statusText !== undefined)
                                          ? model.statusText : ""
     // A directory entry has no presence: it shows what the text
     // was found in, when that is not its name.
-    readonly property string presenceLine: isSearchResult
-        ? (model.contact.searchHitString !== model.displayName ? model.contact.searchHitString : "")
+    readonly property string presenceLine: isSearchResult ? row.list.searchHit(model)
         : (statusLine !== "" && row.scene.presenceKnown ? statusLine : presenceName)
     // The row's contact (none for a group header), for its card and menus.
     readonly property QtObject contactObject: header || !model.contact ? null : model.contact
@@ -59,11 +53,7 @@ Rectangle {
     // presence ("Alice Moreno, Available"), a group's name and
     // how many are in it.
     Accessible.role: header ? Accessible.Heading : Accessible.ListItem
-    Accessible.name: header ? row.scene.groupAccessibleName(row.groupTitle, model.groupError, model.groupSearching,
-                                                            model.groupOnline, model.groupTotal, model.groupMore)
-                            : [model.displayName === undefined ? "" : model.displayName,
-                               row.isSearchResult ? row.presenceLine : row.presenceName]
-                              .filter(function(part) { return part !== ""; }).join(", ")
+    Accessible.name: row.list.accessibleRowName(model)
     Accessible.description: header || row.isSearchResult ? "" : row.statusLine
     Accessible.selectable: !header
     Accessible.selected: selected

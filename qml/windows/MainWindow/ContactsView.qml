@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Vantre 1.0 as Vantre
 import "qrc:/controls"
 
 // The contacts by group, and the search's matches (the directory view): one
@@ -31,6 +32,42 @@ ListView {
     highlightFollowsCurrentItem: false
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Contacts") + contactList.lc
+    // What a row is called, drawn or not (`m`: the row's model data, as a
+    // row's `model` has it): a group's heading by its name and count, a
+    // contact by name and presence ("Alice Moreno, Available"). A reader
+    // is given every row of the list, as Qt's own lists give theirs, and
+    // the list draws only those in view.
+    function groupTitle(m) {
+        return m.groupId === Vantre.QmlHelper.FavouritesGroupId ? qsTr("Favorites") + lc
+             : m.groupId === Vantre.QmlHelper.AllContactsGroupId ? qsTr("Other Contacts") + lc
+             : (m.groupName === undefined ? "" : m.groupName);
+    }
+    function isSearchResult(m) {
+        return m.isGroup !== true && !!m.contact && m.contact.isSearchResult === true;
+    }
+    function presenceName(m) {
+        if (m.presence !== undefined && !scene.presenceKnown)
+            return qsTr("Presence unavailable") + lc;
+        return scene.presenceText(m.presence === undefined || !scene.presenceKnown ? 0 : m.presence);
+    }
+    // A directory entry has no presence: it shows what the text was found
+    // in, when that is not its name.
+    function searchHit(m) {
+        return m.contact.searchHitString !== m.displayName ? m.contact.searchHitString : "";
+    }
+    function accessibleRowName(m) {
+        if (m.isGroup === true)
+            return scene.groupAccessibleName(groupTitle(m), m.groupError, m.groupSearching,
+                                             m.groupOnline, m.groupTotal, m.groupMore);
+        return [m.displayName === undefined ? "" : m.displayName,
+                isSearchResult(m) ? searchHit(m) : presenceName(m)]
+               .filter(function(part) { return part !== ""; }).join(", ");
+    }
+    // [role, name] of a row the list has not drawn.
+    function accessibleRow(m) {
+        return [m.isGroup === true ? Accessible.Heading : Accessible.ListItem, accessibleRowName(m)];
+    }
+
     // The row the arrows come to is scrolled into view: the list follows
     // its current row by itself only with a highlight, which it has not.
     function showCurrent() {

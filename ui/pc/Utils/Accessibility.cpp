@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHash>
+#include <QJSValue>
 #include <QLabel>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -131,6 +136,126 @@ bool isPasswordInput(QQuickItem* item) {
   return item->inherits("QQuickTextInput") && item->property("echoMode").toInt() != 0;
 }
 
+// A list whose scene names every row of its model, drawn or not (by a
+// function accessibleRow(rowData) giving [role, name]: the contact list),
+// lists them all to a reader as Qt's item views do: its size is its
+// model's, and each row's place is its row. A list draws only the rows in
+// view, and a reader counting what is drawn hears "7 items" of 13.
+bool namesItsRows(QQuickItem* item) {
+  return item->metaObject()->indexOfMethod("accessibleRow(QVariant)") >= 0;
+}
+
+// The drawn item of a row of such a list, when it has one a reader sees.
+QQuickItem* drawnRow(QQuickItem* list, int row) {
+  QQuickItem* item = nullptr;
+  QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+  return item && isDrawn(item) && isAccessibleItem(item) ? item : nullptr;
+}
+
+// What such a list holds for a reader besides its rows: what comes before
+// them (its header) and after (what it says when empty).
+struct RowsAround {
+  QList<QQuickItem*> before, after;
+};
+RowsAround rowsAround(QQuickItem* list) {
+  RowsAround around;
+  auto* content = list->property("contentItem").value<QQuickItem*>();
+  auto* header = list->property("headerItem").value<QQuickItem*>();
+  QList<QQuickItem*> all;
+  accessibleItems(list, &all);
+  for (QQuickItem* i : qAsConst(all)) {
+    if (header && (i == header || header->isAncestorOf(i)))
+      around.before << i;
+    else if (!content || !content->isAncestorOf(i))
+      around.after << i;
+  }
+  return around;
+}
+
+int rowCount(QQuickItem* list) { return list ? list->property("count").toInt() : 0; }
+
+// A row of such a list that it has not drawn: named as the scene names it,
+// off screen until the list scrolls to it.
+class RowAccessible : public QAccessibleInterface {
+ public:
+  RowAccessible(QQuickItem* list, int row) : m_list(list), m_row(row) {}
+
+  int row() const { return m_row; }
+  QQuickItem* list() const { return m_list; }
+
+  bool isValid() const override { return m_list && m_row < rowCount(m_list); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    QAccessibleInterface* p = parent();
+    return p ? p->window() : nullptr;
+  }
+  QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation) const override {
+    return {};
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return m_list ? QAccessible::queryAccessibleInterface(m_list.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? described().value(1).toString() : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return QRect(); }
+  QAccessible::Role role() const override {
+    bool ok = false;
+    const int role = described().value(0).toInt(&ok);
+    return ok ? QAccessible::Role(role) : QAccessible::ListItem;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State st;
+    st.offscreen = true;
+    return st;
+  }
+
+ private:
+  QVariantList described() const {
+    auto* model =
+        m_list ? qobject_cast<QAbstractItemModel*>(m_list->property("model").value<QObject*>())
+               : nullptr;
+    if (!model) return {};
+    const QModelIndex index = model->index(m_row, 0);
+    QVariantMap data;
+    const auto roles = model->roleNames();
+    for (auto it = roles.begin(); it != roles.end(); ++it)
+      data.insert(QString::fromLatin1(it.value()), index.data(it.key()));
+    QVariant result;
+    QMetaObject::invokeMethod(m_list.data(), "accessibleRow", Q_RETURN_ARG(QVariant, result),
+                              Q_ARG(QVariant, data));
+    if (result.userType() == qMetaTypeId<QJSValue>()) result = result.value<QJSValue>().toVariant();
+    return result.toList();
+  }
+
+  QPointer<QQuickItem> m_list;
+  int m_row;
+};
+
+// The interface of an undrawn row, made once per row and list and kept
+// while the list lives (a reader holds it by its id).
+QAccessibleInterface* undrawnRow(QQuickItem* list, int row) {
+  static QHash<QQuickItem*, QVector<RowAccessible*>> made;
+  auto it = made.find(list);
+  if (it == made.end()) {
+    it = made.insert(list, {});
+    QObject::connect(list, &QObject::destroyed, [list] {
+      const QVector<RowAccessible*> rows = made.take(list);
+      for (RowAccessible* r : rows)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(r));
+    });
+  }
+  while (it->size() <= row) it->append(new RowAccessible(list, it->size()));
+  return it->at(row);
+}
+
 // An item of a view's scene: Qt Quick's interface, but shown or hidden as
 // the user sees it. Qt Quick takes an item for hidden whenever its window
 // is, and the offscreen window of a view never is shown: every item would
@@ -170,15 +295,23 @@ class ItemAccessible : public QAccessibleQuickItem {
   }
 
   // The children a reader walks: the shown accessible items below, none
-  // for a control its name describes whole.
-  int childCount() const override { return children().size(); }
+  // for a control its name describes whole; of a list that names its rows,
+  // every row.
+  int childCount() const override {
+    if (!namesItsRows(item())) return children().size();
+    const RowsAround around = rowsAround(item());
+    return around.before.size() + rowCount(item()) + around.after.size();
+  }
   QAccessibleInterface* child(int index) const override {
+    if (namesItsRows(item())) return rowChild(index);
     const QList<QQuickItem*> list = children();
     return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list.at(index))
                                              : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child ? children().indexOf(qobject_cast<QQuickItem*>(child->object())) : -1;
+    if (!child) return -1;
+    if (namesItsRows(item())) return indexOfRowChild(child);
+    return children().indexOf(qobject_cast<QQuickItem*>(child->object()));
   }
   // The nearest accessible item above, or the scene when that is the root
   // item its view speaks for.
@@ -249,6 +382,42 @@ class ItemAccessible : public QAccessibleQuickItem {
         return pa.y() < pb.y() || (qFuzzyCompare(pa.y(), pb.y()) && pa.x() < pb.x());
       });
     return list;
+  }
+  QAccessibleInterface* rowChild(int index) const {
+    const RowsAround around = rowsAround(item());
+    const int rows = rowCount(item());
+    if (index < 0) return nullptr;
+    if (index < around.before.size())
+      return QAccessible::queryAccessibleInterface(around.before.at(index));
+    index -= around.before.size();
+    if (index < rows) {
+      QQuickItem* drawn = drawnRow(item(), index);
+      return drawn ? QAccessible::queryAccessibleInterface(drawn) : undrawnRow(item(), index);
+    }
+    index -= rows;
+    return index < around.after.size()
+               ? QAccessible::queryAccessibleInterface(around.after.at(index))
+               : nullptr;
+  }
+  int indexOfRowChild(const QAccessibleInterface* child) const {
+    const RowsAround around = rowsAround(item());
+    const int rows = rowCount(item());
+    if (auto* undrawn = dynamic_cast<const RowAccessible*>(child))
+      return undrawn->list() == item() && undrawn->row() < rows
+                 ? around.before.size() + undrawn->row()
+                 : -1;
+    auto* object = qobject_cast<QQuickItem*>(child->object());
+    if (!object) return -1;
+    if (around.before.contains(object)) return around.before.indexOf(object);
+    if (around.after.contains(object))
+      return around.before.size() + rows + around.after.indexOf(object);
+    // A drawn row: its place in the model is the index its list gave it.
+    QQmlContext* context = qmlContext(object);
+    bool ok = false;
+    const int row = context ? context->contextProperty(QStringLiteral("index")).toInt(&ok) : -1;
+    return ok && row >= 0 && row < rows && drawnRow(item(), row) == object
+               ? around.before.size() + row
+               : -1;
   }
   bool isWebView() const { return qobject_cast<QDeclarativeWebView2*>(item()) != nullptr; }
   // Our combo boxes are painted: Qt Quick knows of no text in them.
