@@ -1069,13 +1069,6 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
         <source>Call %1</source>
         <translation>Llamar a %1</translation>
     </message>
-</context>
-<context>
-    <name>ContactRow</name>
-    <message>
-        <source>Presence unavailable</source>
-        <translation>Presencia no disponible</translation>
-    </message>
     <message>
         <source>Favorites</source>
         <translation>Favoritos</translation>
@@ -1083,6 +1076,25 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
     <message>
         <source>Other Contacts</source>
         <translation>Otros contactos</translation>
+    </message>
+    <message>
+        <source>Presence unavailable</source>
+        <translation>Presencia no disponible</translation>
+    </message>
+</context>
+<context>
+    <name>ContactRow</name>
+    <message>
+        <source>Presence unavailable</source>
+        <translation type="vanished">Presencia no disponible</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="vanished">Favoritos</translation>
+    </message>
+    <message>
+        <source>Other Contacts</source>
+        <translation type="vanished">Otros contactos</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -2705,6 +2717,10 @@ Are you sure you want to continue?</source>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Editar %1</translation>
+    </message>
 </context>
 <context>
     <name>SimpleServicePage</name>
@@ -2757,6 +2773,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>This service allows you to use your home phone, your cell phone, or even a hotel phone as your business phone. This application allows you to make phone calls from this remote phone and have them billed to your business. This service also directs all calls coming to your business phone number to ring the remote office phone.</source>
         <translation>Este servicio le permite usar el teléfono de casa, el móvil o incluso el teléfono de un hotel como teléfono de trabajo. Puede hacer llamadas desde ese teléfono remoto con cargo a su empresa. Además, todas las llamadas a su número de trabajo suenan en el teléfono de la oficina remota.</translation>
+    </message>
+    <message>
+        <source>Remote Office</source>
+        <translation>Oficina remota</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2853,10 @@ Are you sure you want to continue?</source>
         <source>This service allows users to enable their mobile phones to behave as if the phones were an extension of the telephony exchange. The locations added are the mobile phone numbers for these devices. They can be activated or deactivated and the user can also notify all phones on a Click-To-Dial or just their primary phone</source>
         <translation>Este servicio permite que sus teléfonos móviles se comporten como extensiones de la centralita. Las ubicaciones son los números de esos teléfonos. Se pueden activar o desactivar, y en Click-To-Dial puede avisar a todos los teléfonos o solo al principal</translation>
     </message>
+    <message>
+        <source>Configure %1</source>
+        <translation>Configurar %1</translation>
+    </message>
 </context>
 <context>
     <name>SimRingPage</name>
@@ -2871,6 +2895,14 @@ Are you sure you want to continue?</source>
     <message>
         <source>This service allows you to list up to 10 phone numbers or SIP URI addresses you would like to ring in addition to your primary phone when you receive a call. This feature is helpful when you are not at your phone but you would like your cell phone to ring when you get a call. You can also turn this service off at your desk on a call.</source>
         <translation>Este servicio le permite indicar hasta 10 números de teléfono o direcciones URI SIP que sonarán además de su teléfono principal cuando reciba una llamada. Es útil cuando no está junto a su teléfono pero quiere que suene su móvil. También puede desactivarlo cuando esté en una llamada en su puesto.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Remove empty number</source>
+        <translation>Quitar el número vacío</translation>
     </message>
 </context>
 <context>
@@ -5023,6 +5055,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Set</source>
         <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Accessibility::Announcements</name>
+    <message>
+        <source>expanded</source>
+        <translation>expandido</translation>
+    </message>
+    <message>
+        <source>collapsed</source>
+        <translation>contraído</translation>
     </message>
 </context>
 </TS>
