@@ -1177,6 +1177,12 @@ class TestAccessibility : public QObject {
     QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Alice Moreno is calling"));
     QTRY_VERIFY2(g_alerts.contains(QStringLiteral("Alice Moreno is calling")),
                  qPrintable(g_alerts.join(" | ")));
+    // Each answer once.
+    const auto declines = ringing.find([](QAccessibleInterface* i) {
+      return i->role() == QAccessible::Button && !i->state().invisible &&
+             i->text(QAccessible::Name) == QLatin1String("Decline");
+    });
+    QVERIFY2(declines.size() == 1, qPrintable(ringing.dump()));
     REQUIRE(ring.click(QStringLiteral("audioButton")));
 
     QML::CommunicationsWindow* window = nullptr;
