@@ -1288,6 +1288,15 @@ class TestAccessibility : public QObject {
     QVERIFY2(list, qPrintable(tree.names(QAccessible::List)));
     QCOMPARE(bruno->parent()->object(), list->object());
     QVERIFY(bruno->state().focusable);
+    // Each party says its rank in the room and its presence.
+    QVERIFY2(bruno->text(QAccessible::Description).contains(QLatin1String("Busy")),
+             qPrintable(bruno->text(QAccessible::Description)));
+    QVERIFY2(!tree.find([](QAccessibleInterface* i) {
+                    return i->role() == QAccessible::ListItem &&
+                           i->text(QAccessible::Description).startsWith(QLatin1String("Owner"));
+                  })
+                  .isEmpty(),
+             qPrintable(tree.dump()));
     QVERIFY(tree.named(QAccessible::ListItem, QString::fromLatin1(kAliceName)));
     bruno->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QMenu* menu = nullptr;

@@ -3319,6 +3319,14 @@ Are you sure you want to continue?</translation>
         <source>Participants</source>
         <translation>Participants</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Moderator</translation>
+    </message>
 </context>
 <context>
     <name>Models::Chat::MessageModel</name>

@@ -3260,6 +3260,14 @@ Are you sure you want to continue?</source>
         <source>Participants</source>
         <translation>Participantes</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Moderador</translation>
+    </message>
 </context>
 <context>
     <name>Models::Chat::MessageModel</name>
