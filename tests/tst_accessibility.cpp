@@ -959,8 +959,13 @@ class TestAccessibility : public QObject {
     QAccessibleInterface* window = accessibleOf(prefs);
     QCOMPARE(window->role(), QAccessible::Dialog);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Preferences"));
+    // One control has the keyboard, and only it says so.
+    prefs->activateWindow();
+    QTRY_VERIFY(prefs->isActiveWindow() && QApplication::focusWidget());
     const Tree tree = treeOf(prefs);
     VERIFY_TREE(tree);
+    QVERIFY2(tree.find([](QAccessibleInterface* i) { return i->state().focused; }).size() == 1,
+             qPrintable(tree.dump()));
 
     int labelled = 0;
     for (QLabel* label : prefs->findChildren<QLabel*>()) {
