@@ -1138,7 +1138,12 @@ class TestAccessibility : public QObject {
   // A presence request says who asks beside the answers.
   void presenceRequestSaysWhoAsks() {
     QML::PresenceRequestDialog* dialog = nullptr;
+    g_focusEvents.clear();
     REQUIRE(Scenario::signInToPresenceRequests(&dialog));
+    // Its answer is told as the focus, never a nameless view around it.
+    QTRY_VERIFY2(g_focusEvents.contains(QStringLiteral("Accept")),
+                 qPrintable(g_focusEvents.join(" | ")));
+    QVERIFY2(!g_focusEvents.contains(QString()), qPrintable(g_focusEvents.join(" | ")));
     SceneDriver requests = SceneDriver::of(dialog);
     // A dialog, whose texts a reader reads as it opens.
     QCOMPARE(accessibleOf(dialog)->role(), QAccessible::Dialog);

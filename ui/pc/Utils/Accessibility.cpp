@@ -1044,14 +1044,20 @@ void handOn(QAccessibleEvent* event) {
 
 QString dotted(const QString& text) { return QString(text.size(), QLatin1Char('*')); }
 
-// Every event goes to the bridge through here. Qt's single-line fields put
-// what was typed, deleted or set into their text events as it is, password
-// or not (a widget dialog's password field for every key, a Qt Quick field
-// whenever the window sets its text, as signing out clears it), and the
-// bridge sends those to every process of the session: of a password field
-// a reader is told the dots, as it reads them.
-void guardSecrets(QAccessibleEvent* event) {
+// Every event goes to the bridge through here. Qt's widget line edit puts
+// what was typed or deleted into its text events as it is, password or not
+// (a dialog's password field, for every key), and the bridge sends those to
+// every process of the session: of any password field, widget or scene, a
+// reader is told the dots, as it reads them.
+void passOnToReaders(QAccessibleEvent* event) {
   QAccessibleInterface* iface = event->accessibleInterface();
+  // Qt tells of a view taking the keyboard after the item in its scene
+  // that has it: a reader would land on a nameless filler and say the
+  // window around it again (a dialog heard three times as it opens). The
+  // item is told again once the view has the keyboard (viewFocused).
+  if (event->type() == QAccessible::Focus && iface && qobject_cast<QML::View*>(iface->object()) &&
+      iface->focusChild())
+    return;
   if (!iface || !iface->isValid() || !iface->state().passwordEdit) {
     handOn(event);
     return;
@@ -1098,7 +1104,7 @@ void install() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(factory);
-  g_nextUpdateHandler = QAccessible::installUpdateHandler(guardSecrets);
+  g_nextUpdateHandler = QAccessible::installUpdateHandler(passOnToReaders);
 }
 
 void registerScene(QML::View* view, QQuickWindow* scene) {
