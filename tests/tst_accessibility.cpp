@@ -323,6 +323,20 @@ bool liesUnder(QAccessibleInterface* iface, QWidget* window) {
   return false;
 }
 
+// While a menu is open: whether it was told it took the keyboard, and how
+// often a window behind it was told to.
+bool g_menuActivated = false;
+int g_windowsActivatedUnderMenu = 0;
+void recordActivation(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::StateChanged || !QApplication::activePopupWidget() ||
+      !static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
+    return;
+  if (qobject_cast<QMenu*>(event->object()))
+    g_menuActivated = true;
+  else
+    ++g_windowsActivatedUnderMenu;
+}
+
 // Focus events as the bridge receives them, and every text an event about
 // a text or a value hands it, with the object it is about.
 QStringList g_focusEvents;
@@ -330,6 +344,7 @@ QList<QPair<QPointer<QObject>, QString>> g_eventTexts;
 void recordEvent(QAccessibleEvent* event) {
   QAccessibleInterface* iface = event->accessibleInterface();
   if (!iface) return;
+  recordActivation(event);
   QPointer<QObject> object = iface->object();
   switch (event->type()) {
     case QAccessible::Focus:
@@ -1308,11 +1323,20 @@ class TestAccessibility : public QObject {
                   .isEmpty(),
              qPrintable(tree.dump()));
     QVERIFY(tree.named(QAccessible::ListItem, QString::fromLatin1(kAliceName)));
+    g_menuActivated = false;
+    g_windowsActivatedUnderMenu = 0;
     bruno->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QMenu* menu = nullptr;
     REQUIRE(ZentTest::waitForMenu(&menu));
+    // Its entries are read uninterrupted by the window behind it.
+    QTRY_VERIFY(g_menuActivated);
+    QCOMPARE(g_windowsActivatedUnderMenu, 0);
     const QStringList texts = ZentTest::menuTexts(menu);
     ZentTest::closeMenus();
+    // (The headless platform does not give the keyboard back to the room
+    // once a menu has had it: it is taken away and given again.)
+    Scenario::mainWindow()->activateWindow();
+    QTRY_VERIFY(Scenario::mainWindow()->isActiveWindow());
     QVERIFY2(texts.contains(QStringLiteral("Dismiss from Chat")) &&
                  texts.contains(QStringLiteral("Promote to Moderator")),
              qPrintable(texts.join(", ")));

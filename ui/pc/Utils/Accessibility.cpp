@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
@@ -1057,6 +1058,13 @@ void passOnToReaders(QAccessibleEvent* event) {
   // item is told again once the view has the keyboard (viewFocused).
   if (event->type() == QAccessible::Focus && iface && qobject_cast<QML::View*>(iface->object()) &&
       iface->focusChild())
+    return;
+  // A menu opened over a window takes the keyboard from it: Qt says the
+  // window became inactive and active again, and the bridge tells a reader
+  // of a window activated, whose name breaks into the entry it reads.
+  QWidget* popup = QApplication::activePopupWidget();
+  if (event->type() == QAccessible::StateChanged && popup && iface && iface->object() != popup &&
+      static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
     return;
   if (!iface || !iface->isValid() || !iface->state().passwordEdit) {
     handOn(event);
