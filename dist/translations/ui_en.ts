@@ -1090,14 +1090,6 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
         <translation>Call %1</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Favorites</translation>
-    </message>
-    <message>
-        <source>Other Contacts</source>
-        <translation>Other Contacts</translation>
-    </message>
-    <message>
         <source>Presence unavailable</source>
         <translation>Presence unavailable</translation>
     </message>
@@ -1106,15 +1098,15 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
     <name>ContactRow</name>
     <message>
         <source>Presence unavailable</source>
-        <translation type="vanished">Presence unavailable</translation>
+        <translation>Presence unavailable</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="vanished">Favorites</translation>
+        <translation>Favorites</translation>
     </message>
     <message>
         <source>Other Contacts</source>
-        <translation type="vanished">Other Contacts</translation>
+        <translation>Other Contacts</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -2941,7 +2933,7 @@ Are you sure you want to continue?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Remove</translation>
+        <translation type="vanished">Remove</translation>
     </message>
     <message>
         <source>Add Number</source>

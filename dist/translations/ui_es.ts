@@ -1070,14 +1070,6 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
         <translation>Llamar a %1</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Other Contacts</source>
-        <translation>Otros contactos</translation>
-    </message>
-    <message>
         <source>Presence unavailable</source>
         <translation>Presencia no disponible</translation>
     </message>
@@ -1086,15 +1078,15 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
     <name>ContactRow</name>
     <message>
         <source>Presence unavailable</source>
-        <translation type="vanished">Presencia no disponible</translation>
+        <translation>Presencia no disponible</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="vanished">Favoritos</translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Other Contacts</source>
-        <translation type="vanished">Otros contactos</translation>
+        <translation>Otros contactos</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -2882,7 +2874,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Quitar</translation>
+        <translation type="vanished">Quitar</translation>
     </message>
     <message>
         <source>Add Number</source>

@@ -24,16 +24,22 @@ Rectangle {
     // Only a contact has a card: not a group header, nor a
     // directory row without one.
     readonly property bool hasCard: !header && !!model.contact
-    readonly property string groupTitle: header ? row.list.groupTitle(model) : ""
+    readonly property string groupTitle: !header ? ""
+        : model.groupId === Vantre.QmlHelper.FavouritesGroupId ? qsTr("Favorites") + row.lc
+        : model.groupId === Vantre.QmlHelper.AllContactsGroupId ? qsTr("Other Contacts") + row.lc
+        : (model.groupName === undefined ? "" : model.groupName)
     // A contact deleted before its row goes reads as undefined.
-    readonly property bool isSearchResult: row.list.isSearchResult(model)
+    readonly property bool isSearchResult: !header && !!model.contact && model.contact.isSearchResult === true
     readonly property int shownPresence: model.presence === undefined || !row.scene.presenceKnown ? 0 : model.presence
-    readonly property string presenceName: row.list.presenceName(model)
+    readonly property string presenceName: model.presence !== undefined && !row.scene.presenceKnown
+                                            ? qsTr("Presence unavailable") + row.lc
+                                            : row.scene.presenceText(row.shownPresence)
     readonly property string statusLine: (mainWindow && mainWindow.showStatus && model.statusText !== undefined)
                                          ? model.statusText : ""
     // A directory entry has no presence: it shows what the text
     // was found in, when that is not its name.
-    readonly property string presenceLine: isSearchResult ? row.list.searchHit(model)
+    readonly property string presenceLine: isSearchResult
+        ? (model.contact.searchHitString !== model.displayName ? model.contact.searchHitString : "")
         : (statusLine !== "" && row.scene.presenceKnown ? statusLine : presenceName)
     // The row's contact (none for a group header), for its card and menus.
     readonly property QtObject contactObject: header || !model.contact ? null : model.contact

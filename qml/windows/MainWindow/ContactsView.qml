@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import Vantre 1.0 as Vantre
 import "qrc:/controls"
 
 // The contacts by group, and the search's matches (the directory view): one
@@ -38,9 +37,7 @@ ListView {
     // is given every row of the list, as Qt's own lists give theirs, and
     // the list draws only those in view.
     function groupTitle(m) {
-        return m.groupId === Vantre.QmlHelper.FavouritesGroupId ? qsTr("Favorites") + lc
-             : m.groupId === Vantre.QmlHelper.AllContactsGroupId ? qsTr("Other Contacts") + lc
-             : (m.groupName === undefined ? "" : m.groupName);
+        return (qmlHelper.getGroupName(m.group) || (m.groupName === undefined ? "" : m.groupName)) + lc;
     }
     function isSearchResult(m) {
         return m.isGroup !== true && !!m.contact && m.contact.isSearchResult === true;
