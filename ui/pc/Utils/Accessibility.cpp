@@ -7,6 +7,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
@@ -250,6 +251,8 @@ QAccessibleInterface* undrawnRow(QQuickItem* list, int row) {
     it = made.insert(list, {});
     QObject::connect(list, &QObject::destroyed, [list] {
       const QVector<RowAccessible*> rows = made.take(list);
+      // At exit Qt deletes every interface itself.
+      if (QCoreApplication::closingDown()) return;
       for (RowAccessible* r : rows)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(r));
     });
@@ -978,6 +981,8 @@ class TabBarAccessible : public QAccessibleWidget {
     return st;
   }
   ~TabBarAccessible() override {
+    // At exit Qt deletes every interface itself.
+    if (QCoreApplication::closingDown()) return;
     for (TabAccessible* tab : qAsConst(m_tabs))
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(tab));
   }
