@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QQuickItem>
@@ -323,6 +324,20 @@ bool liesUnder(QAccessibleInterface* iface, QWidget* window) {
   return false;
 }
 
+// While a menu is open: whether it was told it took the keyboard, and how
+// often a window behind it was told to.
+bool g_menuActivated = false;
+int g_windowsActivatedUnderMenu = 0;
+void recordActivation(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::StateChanged || !QApplication::activePopupWidget() ||
+      !static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
+    return;
+  if (qobject_cast<QMenu*>(event->object()))
+    g_menuActivated = true;
+  else
+    ++g_windowsActivatedUnderMenu;
+}
+
 // Focus events as the bridge receives them, and every text an event about
 // a text or a value hands it, with the object it is about.
 QStringList g_focusEvents;
@@ -330,6 +345,7 @@ QList<QPair<QPointer<QObject>, QString>> g_eventTexts;
 void recordEvent(QAccessibleEvent* event) {
   QAccessibleInterface* iface = event->accessibleInterface();
   if (!iface) return;
+  recordActivation(event);
   QPointer<QObject> object = iface->object();
   switch (event->type()) {
     case QAccessible::Focus:
@@ -363,6 +379,20 @@ void recordEvent(QAccessibleEvent* event) {
     default:
       break;
   }
+}
+
+// Whether events told of `field`, and all of them only its dots.
+bool toldOnlyDots(QObject* field) {
+  bool told = false;
+  for (const auto& said : qAsConst(g_eventTexts)) {
+    // (A change of its name is told with its name, description and value
+    // on lines of their own: its value is the last.)
+    if (said.first != field) continue;
+    told = true;
+    const QString value = said.second.section(QLatin1Char('\n'), -1);
+    if (!QRegularExpression(QStringLiteral("^\\**$")).match(value).hasMatch()) return false;
+  }
+  return told;
 }
 
 // The alerts and text changes told to a reader, with what they say (the
@@ -681,6 +711,16 @@ class TestAccessibility : public QObject {
     QAccessibleInterface* list = treeOf(main).named(QAccessible::List, QStringLiteral("Contacts"));
     QVERIFY(list);
     QTRY_VERIFY(list->rect().height() < accessibleOf(main)->rect().height());
+    // It gives a reader all its rows, drawn or not, each in its place.
+    QStringList rows;
+    for (int i = 0; i < list->childCount(); ++i) {
+      QAccessibleInterface* r = list->child(i);
+      QVERIFY(r && r->parent()->object() == list->object() && list->indexOfChild(r) == i);
+      if (r->role() == QAccessible::ListItem || r->role() == QAccessible::Heading)
+        rows << r->text(QAccessible::Name);
+    }
+    QCOMPARE(rows.size(), scene.anyItem(QStringLiteral("contactList"))->property("count").toInt());
+    QVERIFY2(!rows.contains(QString()), qPrintable(rows.join(" | ")));
     QStringList passed;
     bool scrolled = false;
     int presses = 0;
@@ -694,11 +734,46 @@ class TestAccessibility : public QObject {
       scrolled = scrolled ||
                  scene.anyItem(QStringLiteral("contactList"))->property("contentY").toReal() > 0;
     }
-    // And back up to the first row, the list with it.
+    // Between two groups they stop on the heading of the next, which says
+    // its name and how many of it are online.
+    const QRegularExpression counted(QStringLiteral("^.+, \\d+ of \\d+ online$"));
+    QVERIFY2(!passed.filter(counted).isEmpty(), qPrintable(passed.join(" | ")));
+    // And back up to the first row, the list with it; above her group,
+    // its heading, told as the focus.
     for (int i = 0; i <= presses; ++i) REQUIRE(scene.press(Qt::Key_Up));
     main->resize(size);
     QVERIFY2(scrolled, qPrintable(passed.join(" | ")));
     QCOMPARE(focusOf(main)->text(QAccessible::Name), QStringLiteral("Alice Moreno, Available"));
+    QAccessibleInterface* heading = focusOf(main);
+    for (int i = 0; i < 10 && heading->role() != QAccessible::Heading; ++i) {
+      g_focusEvents.clear();
+      REQUIRE(scene.press(Qt::Key_Up));
+      heading = focusOf(main);
+    }
+    QVERIFY2(heading->role() == QAccessible::Heading && heading->state().focused &&
+                 counted.match(heading->text(QAccessible::Name)).hasMatch(),
+             qPrintable(describe(heading)));
+    QVERIFY2(g_focusEvents.contains(heading->text(QAccessible::Name)),
+             qPrintable(g_focusEvents.join(" | ")));
+
+    // A search's group opens and closes: its heading says which.
+    REQUIRE(scene.focus(QStringLiteral("searchField")));
+    REQUIRE(scene.type(QStringLiteral("a")));
+    QAccessibleInterface* group = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((group = treeOf(main)
+                                          .find([](QAccessibleInterface* i) {
+                                            return i->role() == QAccessible::Heading &&
+                                                   i->state().expandable;
+                                          })
+                                          .value(0)),
+                             ZentTest::kWaitMs);
+    const bool open = group->state().expanded;
+    QVERIFY(group->state().collapsed == !open && !group->state().checkable);
+    group->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(group->state().expanded, !open);
+    QVERIFY(group->state().collapsed == open);
+    REQUIRE(scene.press(Qt::Key_A, Qt::ControlModifier));
+    REQUIRE(scene.press(Qt::Key_Backspace));
   }
 
   // The left pane's buttons answer a screen reader's press and are reached
@@ -825,6 +900,33 @@ class TestAccessibility : public QObject {
              qPrintable(located.names(QAccessible::StaticText)));
     QVERIFY2(located.named(QAccessible::CheckBox, QStringLiteral("Enabled, ") + number),
              qPrintable(located.names(QAccessible::CheckBox)));
+    QVERIFY2(located.named(QAccessible::Button, QStringLiteral("Configure ") + number),
+             qPrintable(located.names(QAccessible::Button)));
+    // Each service's state is read, and each pen says what it edits.
+    for (const char* tab : {"Forward Calls", "Graniteway Remote Office"}) {
+      REQUIRE(page.click(page.row(QStringLiteral("tabRow"), QString::fromLatin1(tab))));
+      const QString edit = tab[0] == 'F' ? QStringLiteral("Edit Forward when busy")
+                                         : QStringLiteral("Edit Remote Office");
+      Tree services;
+      QTRY_VERIFY2((services = treeOf(settings)).named(QAccessible::Button, edit),
+                   qPrintable(services.names(QAccessible::Button)));
+      VERIFY_TREE(services);
+    }
+    // A number to ring says what it is and which one a button removes.
+    REQUIRE(page.click(
+        page.row(QStringLiteral("tabRow"), QStringLiteral("Simultaneous Ring Personal"))));
+    REQUIRE(page.waitVisible(QStringLiteral("simRingOk")));
+    Tree ringing;
+    QAccessibleInterface* field = nullptr;
+    QTRY_VERIFY2(
+        (field = (ringing = treeOf(settings))
+                     .named(QAccessible::EditableText, QStringLiteral("Phone Number / SIP-URI"))),
+        qPrintable(ringing.dump()));
+    VERIFY_TREE(ringing);
+    const QString ringNumber = field->text(QAccessible::Value);
+    QVERIFY(!ringNumber.isEmpty());
+    QVERIFY2(ringing.named(QAccessible::Button, QStringLiteral("Remove ") + ringNumber),
+             qPrintable(ringing.names(QAccessible::Button)));
     settings->close();
 
     QMenu* menu = nullptr;
@@ -873,8 +975,13 @@ class TestAccessibility : public QObject {
     QAccessibleInterface* window = accessibleOf(prefs);
     QCOMPARE(window->role(), QAccessible::Dialog);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Preferences"));
+    // One control has the keyboard, and only it says so.
+    prefs->activateWindow();
+    QTRY_VERIFY(prefs->isActiveWindow() && QApplication::focusWidget());
     const Tree tree = treeOf(prefs);
     VERIFY_TREE(tree);
+    QVERIFY2(tree.find([](QAccessibleInterface* i) { return i->state().focused; }).size() == 1,
+             qPrintable(tree.dump()));
 
     int labelled = 0;
     for (QLabel* label : prefs->findChildren<QLabel*>()) {
@@ -895,6 +1002,20 @@ class TestAccessibility : public QObject {
                  qPrintable(iface->text(QAccessible::Name)));
     }
     QVERIFY(labelled >= 10);
+    // A password typed and cleared is told as dots.
+    int secrets = 0;
+    for (QLineEdit* field : prefs->findChildren<QLineEdit*>()) {
+      if (field->echoMode() == QLineEdit::Normal) continue;
+      ++secrets;
+      const QString kept = field->text();
+      g_eventTexts.clear();
+      QTest::keyClicks(field, QStringLiteral("s3cr"));
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(field, Qt::Key_Backspace);
+      field->setText(kept);
+      QVERIFY2(toldOnlyDots(field), qPrintable(field->objectName()));
+    }
+    QVERIFY(secrets > 0);
     // Every page as a reader reads it: its fields named, no two alike.
     QTabWidget* pages = prefs->findChild<QTabWidget*>(QStringLiteral("preferencesTabs"));
     QVERIFY(pages);
@@ -1033,7 +1154,12 @@ class TestAccessibility : public QObject {
   // A presence request says who asks beside the answers.
   void presenceRequestSaysWhoAsks() {
     QML::PresenceRequestDialog* dialog = nullptr;
+    g_focusEvents.clear();
     REQUIRE(Scenario::signInToPresenceRequests(&dialog));
+    // Its answer is told as the focus, never a nameless view around it.
+    QTRY_VERIFY2(g_focusEvents.contains(QStringLiteral("Accept")),
+                 qPrintable(g_focusEvents.join(" | ")));
+    QVERIFY2(!g_focusEvents.contains(QString()), qPrintable(g_focusEvents.join(" | ")));
     SceneDriver requests = SceneDriver::of(dialog);
     // A dialog, whose texts a reader reads as it opens.
     QCOMPARE(accessibleOf(dialog)->role(), QAccessible::Dialog);
@@ -1077,6 +1203,12 @@ class TestAccessibility : public QObject {
     QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Alice Moreno is calling"));
     QTRY_VERIFY2(g_alerts.contains(QStringLiteral("Alice Moreno is calling")),
                  qPrintable(g_alerts.join(" | ")));
+    // Each answer once.
+    const auto declines = ringing.find([](QAccessibleInterface* i) {
+      return i->role() == QAccessible::Button && !i->state().invisible &&
+             i->text(QAccessible::Name) == QLatin1String("Decline");
+    });
+    QVERIFY2(declines.size() == 1, qPrintable(ringing.dump()));
     REQUIRE(ring.click(QStringLiteral("audioButton")));
 
     QML::CommunicationsWindow* window = nullptr;
@@ -1182,12 +1314,30 @@ class TestAccessibility : public QObject {
     QVERIFY2(list, qPrintable(tree.names(QAccessible::List)));
     QCOMPARE(bruno->parent()->object(), list->object());
     QVERIFY(bruno->state().focusable);
+    // Each party says its rank in the room and its presence.
+    QVERIFY2(bruno->text(QAccessible::Description).contains(QLatin1String("Busy")),
+             qPrintable(bruno->text(QAccessible::Description)));
+    QVERIFY2(!tree.find([](QAccessibleInterface* i) {
+                    return i->role() == QAccessible::ListItem &&
+                           i->text(QAccessible::Description).startsWith(QLatin1String("Owner"));
+                  })
+                  .isEmpty(),
+             qPrintable(tree.dump()));
     QVERIFY(tree.named(QAccessible::ListItem, QString::fromLatin1(kAliceName)));
+    g_menuActivated = false;
+    g_windowsActivatedUnderMenu = 0;
     bruno->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QMenu* menu = nullptr;
     REQUIRE(ZentTest::waitForMenu(&menu));
+    // Its entries are read uninterrupted by the window behind it.
+    QTRY_VERIFY(g_menuActivated);
+    QCOMPARE(g_windowsActivatedUnderMenu, 0);
     const QStringList texts = ZentTest::menuTexts(menu);
     ZentTest::closeMenus();
+    // (The headless platform does not give the keyboard back to the room
+    // once a menu has had it: it is taken away and given again.)
+    Scenario::mainWindow()->activateWindow();
+    QTRY_VERIFY(Scenario::mainWindow()->isActiveWindow());
     QVERIFY2(texts.contains(QStringLiteral("Dismiss from Chat")) &&
                  texts.contains(QStringLiteral("Promote to Moderator")),
              qPrintable(texts.join(", ")));

@@ -839,10 +839,10 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     QVERIFY(reader && reader->actionInterface());
     QVERIFY(reader->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
-    QVERIFY(!reader->state().checked);
+    QVERIFY(reader->state().collapsed && !reader->state().expanded);
     reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY_WITH_TIMEOUT(rowsSaying(main, jose) > 0, ZentTest::kWaitMs);
-    QVERIFY(reader->state().checked);
+    QVERIFY(reader->state().expanded && !reader->state().collapsed);
     REQUIRE(main.press(Qt::Key_Return));
     QTRY_COMPARE_WITH_TIMEOUT(rowsSaying(main, jose), 0, ZentTest::kWaitMs);
     REQUIRE(Scenario::signOut());

@@ -1101,6 +1101,10 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
         <source>Call %1</source>
         <translation>Call %1</translation>
     </message>
+    <message>
+        <source>Presence unavailable</source>
+        <translation>Presence unavailable</translation>
+    </message>
 </context>
 <context>
     <name>ContactRow</name>
@@ -2776,6 +2780,10 @@ Are you sure you want to continue?</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
+    </message>
 </context>
 <context>
     <name>SimpleServicePage</name>
@@ -2828,6 +2836,10 @@ Are you sure you want to continue?</translation>
     <message>
         <source>This service allows you to use your home phone, your cell phone, or even a hotel phone as your business phone. This application allows you to make phone calls from this remote phone and have them billed to your business. This service also directs all calls coming to your business phone number to ring the remote office phone.</source>
         <translation>This service allows you to use your home phone, your cell phone, or even a hotel phone as your business phone. This application allows you to make phone calls from this remote phone and have them billed to your business. This service also directs all calls coming to your business phone number to ring the remote office phone.</translation>
+    </message>
+    <message>
+        <source>Remote Office</source>
+        <translation>Remote Office</translation>
     </message>
 </context>
 <context>
@@ -2904,6 +2916,10 @@ Are you sure you want to continue?</translation>
         <source>This service allows users to enable their mobile phones to behave as if the phones were an extension of the telephony exchange. The locations added are the mobile phone numbers for these devices. They can be activated or deactivated and the user can also notify all phones on a Click-To-Dial or just their primary phone</source>
         <translation>This service allows users to enable their mobile phones to behave as if the phones were an extension of the telephony exchange. The locations added are the mobile phone numbers for these devices. They can be activated or deactivated and the user can also notify all phones on a Click-To-Dial or just their primary phone</translation>
     </message>
+    <message>
+        <source>Configure %1</source>
+        <translation>Configure %1</translation>
+    </message>
 </context>
 <context>
     <name>SimRingPage</name>
@@ -2929,7 +2945,7 @@ Are you sure you want to continue?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Remove</translation>
+        <translation type="vanished">Remove</translation>
     </message>
     <message>
         <source>Add Number</source>
@@ -2942,6 +2958,14 @@ Are you sure you want to continue?</translation>
     <message>
         <source>This service allows you to list up to 10 phone numbers or SIP URI addresses you would like to ring in addition to your primary phone when you receive a call. This feature is helpful when you are not at your phone but you would like your cell phone to ring when you get a call. You can also turn this service off at your desk on a call.</source>
         <translation>This service allows you to list up to 10 phone numbers or SIP URI addresses you would like to ring in addition to your primary phone when you receive a call. This feature is helpful when you are not at your phone but you would like your cell phone to ring when you get a call. You can also turn this service off at your desk on a call.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>Remove empty number</source>
+        <translation>Remove empty number</translation>
     </message>
 </context>
 <context>
@@ -3298,6 +3322,14 @@ Are you sure you want to continue?</translation>
     <message>
         <source>Participants</source>
         <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Moderator</translation>
     </message>
 </context>
 <context>
@@ -5102,6 +5134,17 @@ Are you sure you want to continue?</translation>
     <message>
         <source>Set</source>
         <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Accessibility::Announcements</name>
+    <message>
+        <source>expanded</source>
+        <translation>expanded</translation>
+    </message>
+    <message>
+        <source>collapsed</source>
+        <translation>collapsed</translation>
     </message>
 </context>
 </TS>

@@ -1081,6 +1081,10 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
         <source>Call %1</source>
         <translation>Llamar a %1</translation>
     </message>
+    <message>
+        <source>Presence unavailable</source>
+        <translation>Presencia no disponible</translation>
+    </message>
 </context>
 <context>
     <name>ContactRow</name>
@@ -2717,6 +2721,10 @@ Are you sure you want to continue?</source>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Editar %1</translation>
+    </message>
 </context>
 <context>
     <name>SimpleServicePage</name>
@@ -2769,6 +2777,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>This service allows you to use your home phone, your cell phone, or even a hotel phone as your business phone. This application allows you to make phone calls from this remote phone and have them billed to your business. This service also directs all calls coming to your business phone number to ring the remote office phone.</source>
         <translation>Este servicio le permite usar el teléfono de casa, el móvil o incluso el teléfono de un hotel como teléfono de trabajo. Puede hacer llamadas desde ese teléfono remoto con cargo a su empresa. Además, todas las llamadas a su número de trabajo suenan en el teléfono de la oficina remota.</translation>
+    </message>
+    <message>
+        <source>Remote Office</source>
+        <translation>Oficina remota</translation>
     </message>
 </context>
 <context>
@@ -2845,6 +2857,10 @@ Are you sure you want to continue?</source>
         <source>This service allows users to enable their mobile phones to behave as if the phones were an extension of the telephony exchange. The locations added are the mobile phone numbers for these devices. They can be activated or deactivated and the user can also notify all phones on a Click-To-Dial or just their primary phone</source>
         <translation>Este servicio permite que sus teléfonos móviles se comporten como extensiones de la centralita. Las ubicaciones son los números de esos teléfonos. Se pueden activar o desactivar, y en Click-To-Dial puede avisar a todos los teléfonos o solo al principal</translation>
     </message>
+    <message>
+        <source>Configure %1</source>
+        <translation>Configurar %1</translation>
+    </message>
 </context>
 <context>
     <name>SimRingPage</name>
@@ -2870,7 +2886,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Quitar</translation>
+        <translation type="vanished">Quitar</translation>
     </message>
     <message>
         <source>Add Number</source>
@@ -2883,6 +2899,14 @@ Are you sure you want to continue?</source>
     <message>
         <source>This service allows you to list up to 10 phone numbers or SIP URI addresses you would like to ring in addition to your primary phone when you receive a call. This feature is helpful when you are not at your phone but you would like your cell phone to ring when you get a call. You can also turn this service off at your desk on a call.</source>
         <translation>Este servicio le permite indicar hasta 10 números de teléfono o direcciones URI SIP que sonarán además de su teléfono principal cuando reciba una llamada. Es útil cuando no está junto a su teléfono pero quiere que suene su móvil. También puede desactivarlo cuando esté en una llamada en su puesto.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Remove empty number</source>
+        <translation>Quitar el número vacío</translation>
     </message>
 </context>
 <context>
@@ -3239,6 +3263,14 @@ Are you sure you want to continue?</source>
     <message>
         <source>Participants</source>
         <translation>Participantes</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Moderador</translation>
     </message>
 </context>
 <context>
@@ -5043,6 +5075,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Set</source>
         <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Accessibility::Announcements</name>
+    <message>
+        <source>expanded</source>
+        <translation>expandido</translation>
+    </message>
+    <message>
+        <source>collapsed</source>
+        <translation>contraído</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,8 @@ class ChatParticipant : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString nickname READ getNickname CONSTANT)
   Q_PROPERTY(int affiliation READ getAffiliation NOTIFY affiliationChanged)
+  // The contact behind it (an RAZ::Contacts::IContact), for its presence.
+  Q_PROPERTY(QObject* contact READ contactObject CONSTANT)
 
  public:
   // 4 owner, 3 moderator, 2 member, 0 none; 1 a party that is never
@@ -29,6 +31,7 @@ class ChatParticipant : public QObject {
   QString getNickname() const { return m_nickname; }
   int getAffiliation() const { return m_affiliation; }
   RAZ::Contacts::IContact* getContact() const;
+  QObject* contactObject() const { return m_contact; }
 
   // --- Service side ---
   void setAffiliation(int affiliation);

@@ -187,6 +187,8 @@ Item {
                         width: Math.min(implicitWidth, parent.width * 0.3 - ZPalette.unit * 2)
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Configure") + page.lc
+                        // Its column says what it does, a reader hears for which location.
+                        Accessible.name: qsTr("Configure %1").arg(locationNumber.text) + page.lc
                         onClicked: page.configure(index)
                     }
                 }
@@ -239,7 +241,7 @@ Item {
                 Row {
                     spacing: ZPalette.unit * 2
                     PageText { width: implicitWidth; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Location:") + page.lc }
-                    ZTextField { id: descriptionField; width: 200; height: 26; maximumLength: 80 }
+                    ZTextField { id: descriptionField; width: 200; height: 26; maximumLength: 80; accessibleName: qsTr("Location:") + page.lc }
                 }
                 Flow {
                     width: parent.width

@@ -21,6 +21,7 @@ Item {
             serviceName: "Remote Office"
             attributeName: rootWindow.getNumberAttribute()
             label: qsTr("Service: ")
+            title: qsTr("Remote Office")
         }
     }
 }

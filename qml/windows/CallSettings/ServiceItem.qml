@@ -12,6 +12,9 @@ FocusScope {
 
     property string serviceName
     property string label
+    // What the service is called where its label is not its name (the
+    // remote-office page labels its one service "Service: ").
+    property string title: label.replace(/:\s*$/, "")
     property string attributeName: "forwardToPhoneNumber"
     property bool remoteOffice: false
     property var service: null
@@ -122,6 +125,9 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
             color: ZPalette.strongText
+            // Read whole, however the row cuts it.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: {
                 var t = item.label + item.lc;
                 if (!item.service)
@@ -149,8 +155,9 @@ FocusScope {
                 item.startEditing();
             }
             // The pen alone does not say what it does.
-            onHoveredChanged: hovered ? editTip.showToolTip(Accessible.name) : editTip.hideToolTip()
-            Accessible.name: qsTr("Edit") + item.lc
+            onHoveredChanged: hovered ? editTip.showToolTip(qsTr("Edit") + item.lc) : editTip.hideToolTip()
+            // Of four pens on the page, each says which service it edits.
+            Accessible.name: qsTr("Edit %1").arg(item.title) + item.lc
             Kelvantic.ToolTip { id: editTip }
         }
     }

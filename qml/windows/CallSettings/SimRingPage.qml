@@ -78,6 +78,8 @@ Item {
                     width: numbers.width * 0.6 - ZPalette.unit
                     height: 26
                     maximumLength: 128
+                    // Named by its column, as a label would: the number is its text.
+                    accessibleName: qsTr("Phone Number / SIP-URI") + page.lc
                     text: model.number
                     onTextChanged: if (text !== model.number) page.controller.setRingLocation(index, text, model.answerConfirmation)
                 }
@@ -87,6 +89,9 @@ Item {
                     ZCheckBox {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: rootWindow.answerConfirmationSupported
+                        // Its column says what it is, its row for which number.
+                        Accessible.name: qsTr("Answer confirmation required") + page.lc
+                                         + (model.number !== "" ? ", " + model.number : "")
                         checked: model.answerConfirmation
                         onToggled: page.controller.setRingLocation(index, model.number, checked)
                     }
@@ -95,7 +100,8 @@ Item {
                     height: 26
                     width: 30
                     text: "\u2715"
-                    Accessible.name: qsTr("Remove") + page.lc
+                    Accessible.name: (model.number !== "" ? qsTr("Remove %1").arg(model.number)
+                                                          : qsTr("Remove empty number")) + page.lc
                     onClicked: page.controller.removeRingLocation(index)
                 }
             }

@@ -52,16 +52,12 @@ Rectangle {
     // The current row holds the list's keyboard focus, so that
     // moving with the arrows moves the focus (and a screen
     // reader's) from row to row.
-    focus: ListView.isCurrentItem
+    focus: row.list.headingRow >= 0 ? index === row.list.headingRow : ListView.isCurrentItem
     // What a screen reader says of a row: a contact's name and
     // presence ("Alice Moreno, Available"), a group's name and
     // how many are in it.
     Accessible.role: header ? Accessible.Heading : Accessible.ListItem
-    Accessible.name: header ? row.scene.groupAccessibleName(row.groupTitle, model.groupError, model.groupSearching,
-                                                            model.groupOnline, model.groupTotal, model.groupMore)
-                            : [model.displayName === undefined ? "" : model.displayName,
-                               row.isSearchResult ? row.presenceLine : row.presenceName]
-                              .filter(function(part) { return part !== ""; }).join(", ")
+    Accessible.name: row.list.accessibleRowName(model)
     Accessible.description: header || row.isSearchResult ? "" : row.statusLine
     Accessible.selectable: !header
     Accessible.selected: selected
@@ -96,10 +92,10 @@ Rectangle {
             event.accepted = true;
         }
     }
-    // Qt's reader bridge has no expanded state: an open group reads
-    // as checked.
-    Accessible.checkable: canOpen
-    Accessible.checked: groupOpen
+    // Said to be expanded or collapsed (Qt Quick's Accessible has no such
+    // state: the reader interface takes it from these two).
+    readonly property bool accessibleExpandable: canOpen
+    readonly property bool accessibleExpanded: groupOpen
     Accessible.onPressAction: row.toggleGroup()
     Accessible.onToggleAction: row.toggleGroup()
     Rectangle {

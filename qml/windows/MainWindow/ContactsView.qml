@@ -31,16 +31,74 @@ ListView {
     highlightFollowsCurrentItem: false
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Contacts") + contactList.lc
+    // What a row is called, drawn or not (`m`: the row's model data, as a
+    // row's `model` has it): a group's heading by its name and count, a
+    // contact by name and presence ("Alice Moreno, Available"). A reader
+    // is given every row of the list, as Qt's own lists give theirs, and
+    // the list draws only those in view.
+    function groupTitle(m) {
+        return (qmlHelper.getGroupName(m.group) || (m.groupName === undefined ? "" : m.groupName)) + lc;
+    }
+    function isSearchResult(m) {
+        return m.isGroup !== true && !!m.contact && m.contact.isSearchResult === true;
+    }
+    function presenceName(m) {
+        if (m.presence !== undefined && !scene.presenceKnown)
+            return qsTr("Presence unavailable") + lc;
+        return scene.presenceText(m.presence === undefined || !scene.presenceKnown ? 0 : m.presence);
+    }
+    // A directory entry has no presence: it shows what the text was found
+    // in, when that is not its name.
+    function searchHit(m) {
+        return m.contact.searchHitString !== m.displayName ? m.contact.searchHitString : "";
+    }
+    function accessibleRowName(m) {
+        if (m.isGroup === true)
+            return scene.groupAccessibleName(groupTitle(m), m.groupError, m.groupSearching,
+                                             m.groupOnline, m.groupTotal, m.groupMore);
+        return [m.displayName === undefined ? "" : m.displayName,
+                isSearchResult(m) ? searchHit(m) : presenceName(m)]
+               .filter(function(part) { return part !== ""; }).join(", ");
+    }
+    // [role, name] of a row the list has not drawn.
+    function accessibleRow(m) {
+        return [m.isGroup === true ? Accessible.Heading : Accessible.ListItem, accessibleRowName(m)];
+    }
+
     // The row the arrows come to is scrolled into view: the list follows
     // its current row by itself only with a highlight, which it has not.
     function showCurrent() {
         if (currentIndex >= 0)
             positionViewAtIndex(currentIndex, ListView.Contain);
     }
-    Keys.onUpPressed: { mainWindow.moveSelection(true, true); showCurrent(); }
-    Keys.onDownPressed: { mainWindow.moveSelection(false, true); showCurrent(); }
-    Keys.onReturnPressed: mainWindow.triggerDefaultAction()
-    Keys.onEnterPressed: mainWindow.triggerDefaultAction()
+    // The group heading the arrows stopped on (-1 when they are on the
+    // current contact). Up and Down stop on each heading between two
+    // contacts, so that a reader hears which group comes and how many of
+    // it are online; the selection stays with its contact until the next
+    // stop is one.
+    property int headingRow: -1
+    onCountChanged: headingRow = -1
+    onCurrentIndexChanged: headingRow = -1
+    function step(up) {
+        var from = headingRow >= 0 ? headingRow : currentIndex;
+        for (var row = from + (up ? -1 : 1); row >= 0 && row < count; row += up ? -1 : 1) {
+            if (mainWindow.isContactRowHeading(row)) {
+                headingRow = row;
+                positionViewAtIndex(row, ListView.Contain);
+                return;
+            }
+            if (mainWindow.isContactRowContact(row)) {
+                headingRow = -1;
+                mainWindow.selectContactRow(row, false);
+                showCurrent();
+                return;
+            }
+        }
+    }
+    Keys.onUpPressed: step(true)
+    Keys.onDownPressed: step(false)
+    Keys.onReturnPressed: if (headingRow < 0) mainWindow.triggerDefaultAction()
+    Keys.onEnterPressed: if (headingRow < 0) mainWindow.triggerDefaultAction()
     Keys.onEscapePressed: { contactList.searchField.text = ""; contactList.searchField.forceActiveFocus(); }
     Keys.onPressed: function(event) {
         if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {

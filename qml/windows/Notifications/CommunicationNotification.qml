@@ -156,7 +156,10 @@ Rectangle {
             height: header.height
             anchors.right: parent.right
             color: ignoreArea.containsMouse || activeFocus ? ZPalette.accentHover : "transparent"
-            activeFocusOnTab: true
+            // A call's answers below have their own Decline: a reader (and
+            // Tab) meets one, not two.
+            activeFocusOnTab: root.kind !== root.callKind
+            Accessible.ignored: root.kind === root.callKind
             Accessible.role: Accessible.Button
             Accessible.name: root.ignoreName()
             Accessible.onPressAction: root.ignore()

@@ -2,15 +2,23 @@
 
 #include <algorithm>
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHash>
+#include <QJSValue>
 #include <QLabel>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTabBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -18,6 +26,9 @@
 // Qt's private headers are not written for our warnings.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wshadow"
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #pragma GCC diagnostic pop
@@ -128,6 +139,128 @@ bool isPasswordInput(QQuickItem* item) {
   return item->inherits("QQuickTextInput") && item->property("echoMode").toInt() != 0;
 }
 
+// A list whose scene names every row of its model, drawn or not (by a
+// function accessibleRow(rowData) giving [role, name]: the contact list),
+// lists them all to a reader as Qt's item views do: its size is its
+// model's, and each row's place is its row. A list draws only the rows in
+// view, and a reader counting what is drawn hears "7 items" of 13.
+bool namesItsRows(QQuickItem* item) {
+  return item->metaObject()->indexOfMethod("accessibleRow(QVariant)") >= 0;
+}
+
+// The drawn item of a row of such a list, when it has one a reader sees.
+QQuickItem* drawnRow(QQuickItem* list, int row) {
+  QQuickItem* item = nullptr;
+  QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+  return item && isDrawn(item) && isAccessibleItem(item) ? item : nullptr;
+}
+
+// What such a list holds for a reader besides its rows: what comes before
+// them (its header) and after (what it says when empty).
+struct RowsAround {
+  QList<QQuickItem*> before, after;
+};
+RowsAround rowsAround(QQuickItem* list) {
+  RowsAround around;
+  auto* content = list->property("contentItem").value<QQuickItem*>();
+  auto* header = list->property("headerItem").value<QQuickItem*>();
+  QList<QQuickItem*> all;
+  accessibleItems(list, &all);
+  for (QQuickItem* i : qAsConst(all)) {
+    if (header && (i == header || header->isAncestorOf(i)))
+      around.before << i;
+    else if (!content || !content->isAncestorOf(i))
+      around.after << i;
+  }
+  return around;
+}
+
+int rowCount(QQuickItem* list) { return list ? list->property("count").toInt() : 0; }
+
+// A row of such a list that it has not drawn: named as the scene names it,
+// off screen until the list scrolls to it.
+class RowAccessible : public QAccessibleInterface {
+ public:
+  RowAccessible(QQuickItem* list, int row) : m_list(list), m_row(row) {}
+
+  int row() const { return m_row; }
+  QQuickItem* list() const { return m_list; }
+
+  bool isValid() const override { return m_list && m_row < rowCount(m_list); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    QAccessibleInterface* p = parent();
+    return p ? p->window() : nullptr;
+  }
+  QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation) const override {
+    return {};
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return m_list ? QAccessible::queryAccessibleInterface(m_list.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? described().value(1).toString() : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return QRect(); }
+  QAccessible::Role role() const override {
+    bool ok = false;
+    const int role = described().value(0).toInt(&ok);
+    return ok ? QAccessible::Role(role) : QAccessible::ListItem;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State st;
+    st.offscreen = true;
+    return st;
+  }
+
+ private:
+  QVariantList described() const {
+    auto* model =
+        m_list ? qobject_cast<QAbstractItemModel*>(m_list->property("model").value<QObject*>())
+               : nullptr;
+    if (!model) return {};
+    const QModelIndex index = model->index(m_row, 0);
+    QVariantMap data;
+    const auto roles = model->roleNames();
+    for (auto it = roles.begin(); it != roles.end(); ++it)
+      data.insert(QString::fromLatin1(it.value()), index.data(it.key()));
+    QVariant result;
+    QMetaObject::invokeMethod(m_list.data(), "accessibleRow", Q_RETURN_ARG(QVariant, result),
+                              Q_ARG(QVariant, data));
+    if (result.userType() == qMetaTypeId<QJSValue>()) result = result.value<QJSValue>().toVariant();
+    return result.toList();
+  }
+
+  QPointer<QQuickItem> m_list;
+  int m_row;
+};
+
+// The interface of an undrawn row, made once per row and list and kept
+// while the list lives (a reader holds it by its id).
+QAccessibleInterface* undrawnRow(QQuickItem* list, int row) {
+  static QHash<QQuickItem*, QVector<RowAccessible*>> made;
+  auto it = made.find(list);
+  if (it == made.end()) {
+    it = made.insert(list, {});
+    QObject::connect(list, &QObject::destroyed, [list] {
+      const QVector<RowAccessible*> rows = made.take(list);
+      // At exit Qt deletes every interface itself.
+      if (QCoreApplication::closingDown()) return;
+      for (RowAccessible* r : rows)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(r));
+    });
+  }
+  while (it->size() <= row) it->append(new RowAccessible(list, it->size()));
+  return it->at(row);
+}
+
 // An item of a view's scene: Qt Quick's interface, but shown or hidden as
 // the user sees it. Qt Quick takes an item for hidden whenever its window
 // is, and the offscreen window of a view never is shown: every item would
@@ -156,19 +289,34 @@ class ItemAccessible : public QAccessibleQuickItem {
     // Qt Quick says so of every focus scope around the focused item too;
     // a screen reader wants the one item that takes the keys.
     st.focused = !st.invisible && item() == focusedItem(item()->window());
+    // Qt Quick has no state for what opens and closes: the scene says it
+    // (a group's heading).
+    if (item()->property("accessibleExpandable").toBool()) {
+      st.expandable = true;
+      st.expanded = item()->property("accessibleExpanded").toBool();
+      st.collapsed = !st.expanded;
+    }
     return st;
   }
 
   // The children a reader walks: the shown accessible items below, none
-  // for a control its name describes whole.
-  int childCount() const override { return children().size(); }
+  // for a control its name describes whole; of a list that names its rows,
+  // every row.
+  int childCount() const override {
+    if (!namesItsRows(item())) return children().size();
+    const RowsAround around = rowsAround(item());
+    return around.before.size() + rowCount(item()) + around.after.size();
+  }
   QAccessibleInterface* child(int index) const override {
+    if (namesItsRows(item())) return rowChild(index);
     const QList<QQuickItem*> list = children();
     return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list.at(index))
                                              : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child ? children().indexOf(qobject_cast<QQuickItem*>(child->object())) : -1;
+    if (!child) return -1;
+    if (namesItsRows(item())) return indexOfRowChild(child);
+    return children().indexOf(qobject_cast<QQuickItem*>(child->object()));
   }
   // The nearest accessible item above, or the scene when that is the root
   // item its view speaks for.
@@ -239,6 +387,42 @@ class ItemAccessible : public QAccessibleQuickItem {
         return pa.y() < pb.y() || (qFuzzyCompare(pa.y(), pb.y()) && pa.x() < pb.x());
       });
     return list;
+  }
+  QAccessibleInterface* rowChild(int index) const {
+    const RowsAround around = rowsAround(item());
+    const int rows = rowCount(item());
+    if (index < 0) return nullptr;
+    if (index < around.before.size())
+      return QAccessible::queryAccessibleInterface(around.before.at(index));
+    index -= around.before.size();
+    if (index < rows) {
+      QQuickItem* drawn = drawnRow(item(), index);
+      return drawn ? QAccessible::queryAccessibleInterface(drawn) : undrawnRow(item(), index);
+    }
+    index -= rows;
+    return index < around.after.size()
+               ? QAccessible::queryAccessibleInterface(around.after.at(index))
+               : nullptr;
+  }
+  int indexOfRowChild(const QAccessibleInterface* child) const {
+    const RowsAround around = rowsAround(item());
+    const int rows = rowCount(item());
+    if (auto* undrawn = dynamic_cast<const RowAccessible*>(child))
+      return undrawn->list() == item() && undrawn->row() < rows
+                 ? around.before.size() + undrawn->row()
+                 : -1;
+    auto* object = qobject_cast<QQuickItem*>(child->object());
+    if (!object) return -1;
+    if (around.before.contains(object)) return around.before.indexOf(object);
+    if (around.after.contains(object))
+      return around.before.size() + rows + around.after.indexOf(object);
+    // A drawn row: its place in the model is the index its list gave it.
+    QQmlContext* context = qmlContext(object);
+    bool ok = false;
+    const int row = context ? context->contextProperty(QStringLiteral("index")).toInt(&ok) : -1;
+    return ok && row >= 0 && row < rows && drawnRow(item(), row) == object
+               ? around.before.size() + row
+               : -1;
   }
   bool isWebView() const { return qobject_cast<QDeclarativeWebView2*>(item()) != nullptr; }
   // Our combo boxes are painted: Qt Quick knows of no text in them.
@@ -645,6 +829,12 @@ void followChanges(QQuickItem* item) {
   QObject::connect(item, &QQuickItem::activeFocusChanged, item, [item](bool focused) {
     if (focused) markJustFocused(item);
   });
+  const QMetaObject* meta = item->metaObject();
+  const int expanded = meta->indexOfProperty("accessibleExpanded");
+  if (expanded >= 0 && meta->property(expanded).hasNotifySignal())
+    QObject::connect(item, meta->property(expanded).notifySignal(), announcements(),
+                     announcements()->metaObject()->method(
+                         announcements()->metaObject()->indexOfSlot("expansionChanged()")));
   QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
     QAccessible::State changed;
     changed.disabled = true;
@@ -687,11 +877,126 @@ class ApplicationAccessible : public QAccessibleApplication {
   }
 };
 
+// A tab of a widget tab bar. Qt's own says the current tab has the focus
+// whether or not its bar has it: a dialog opened on its OK button is read
+// with two controls focused (OK and the "General" tab). Ours has the focus
+// when its bar has it.
+class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  TabAccessible(QTabBar* bar, int index) : m_bar(bar), m_index(index) {}
+
+  int index() const { return m_index; }
+  QTabBar* bar() const { return m_bar; }
+
+  bool isValid() const override { return m_bar && m_index < m_bar->count(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    return m_bar && m_bar->window() ? m_bar->window()->windowHandle() : nullptr;
+  }
+  QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation) const override {
+    return {};
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return m_bar ? QAccessible::queryAccessibleInterface(m_bar.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (!isValid()) return QString();
+    if (t == QAccessible::Name) {
+      // A mnemonic's '&' is not read; a doubled one is a '&' shown.
+      QString name = m_bar->tabText(m_index);
+      name.replace(QLatin1String("&&"), QString(QChar(1)));
+      name.remove(QLatin1Char('&'));
+      return name.replace(QChar(1), QLatin1Char('&'));
+    }
+    if (t == QAccessible::Description) return m_bar->tabToolTip(m_index);
+    return QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return QRect();
+    const QRect r = m_bar->tabRect(m_index);
+    return QRect(m_bar->mapToGlobal(r.topLeft()), r.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::PageTab; }
+  QAccessible::State state() const override {
+    QAccessible::State st;
+    if (!isValid()) {
+      st.invisible = true;
+      return st;
+    }
+    st.invisible = !m_bar->isVisible() || !m_bar->isTabVisible(m_index);
+    st.offscreen = !st.invisible && !m_bar->rect().intersects(m_bar->tabRect(m_index));
+    st.disabled = !m_bar->isEnabled() || !m_bar->isTabEnabled(m_index);
+    st.focusable = true;
+    st.selectable = true;
+    st.selected = m_index == m_bar->currentIndex();
+    st.focused = st.selected && m_bar->hasFocus();
+    return st;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                             : nullptr;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == pressAction() && isValid() && m_bar->isTabEnabled(m_index))
+      m_bar->setCurrentIndex(m_index);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<QTabBar> m_bar;
+  int m_index;
+};
+
+// A widget tab bar: its tabs as ours.
+class TabBarAccessible : public QAccessibleWidget {
+ public:
+  explicit TabBarAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+
+  QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
+  int childCount() const override { return bar()->count(); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= bar()->count()) return nullptr;
+    while (m_tabs.size() <= index) m_tabs.append(new TabAccessible(bar(), m_tabs.size()));
+    return m_tabs.at(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    auto* tab = dynamic_cast<const TabAccessible*>(child);
+    return tab && tab->bar() == bar() && tab->index() < bar()->count() ? tab->index() : -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    return bar()->hasFocus() ? child(bar()->currentIndex()) : nullptr;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State st = QAccessibleWidget::state();
+    // The current tab says so itself.
+    if (bar()->hasFocus()) st.focused = false;
+    return st;
+  }
+  ~TabBarAccessible() override {
+    // At exit Qt deletes every interface itself.
+    if (QCoreApplication::closingDown()) return;
+    for (TabAccessible* tab : qAsConst(m_tabs))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(tab));
+  }
+
+ private:
+  mutable QVector<TabAccessible*> m_tabs;
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
   Q_UNUSED(className);
   if (!object) return nullptr;
   if (object->objectName() == QLatin1String(kArrivalName)) return new ArrivalAccessible(object);
   if (object == qApp) return new ApplicationAccessible;
+  if (auto* bar = qobject_cast<QTabBar*>(object)) return new TabBarAccessible(bar);
   if (auto* view = qobject_cast<QML::View*>(object)) return new ViewAccessible(view);
   if (auto* window = qobject_cast<QML::Window*>(object))
     return new WindowAccessible(window, QAccessible::Window);
@@ -729,6 +1034,82 @@ void replaceItemInterfaces(QQuickItem* item) {
   }
 }
 
+// Who hears the program's accessibility events after us: a handler
+// installed before ours (a test's), or else the desktop's bridge.
+QAccessible::UpdateHandler g_nextUpdateHandler = nullptr;
+
+void handOn(QAccessibleEvent* event) {
+  if (g_nextUpdateHandler) {
+    g_nextUpdateHandler(event);
+    return;
+  }
+  QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+  if (QPlatformAccessibility* bridge = platform ? platform->accessibility() : nullptr)
+    bridge->notifyAccessibilityUpdate(event);
+}
+
+QString dotted(const QString& text) { return QString(text.size(), QLatin1Char('*')); }
+
+// Every event goes to the bridge through here. Qt's widget line edit puts
+// what was typed or deleted into its text events as it is, password or not
+// (a dialog's password field, for every key), and the bridge sends those to
+// every process of the session: of any password field, widget or scene, a
+// reader is told the dots, as it reads them.
+void passOnToReaders(QAccessibleEvent* event) {
+  QAccessibleInterface* iface = event->accessibleInterface();
+  // Qt tells of a view taking the keyboard after the item in its scene
+  // that has it: a reader would land on a nameless filler and say the
+  // window around it again (a dialog heard three times as it opens). The
+  // item is told again once the view has the keyboard (viewFocused).
+  if (event->type() == QAccessible::Focus && iface && qobject_cast<QML::View*>(iface->object()) &&
+      iface->focusChild())
+    return;
+  // A menu opened over a window takes the keyboard from it: Qt says the
+  // window became inactive and active again, and the bridge tells a reader
+  // of a window activated, whose name breaks into the entry it reads.
+  QWidget* popup = QApplication::activePopupWidget();
+  if (event->type() == QAccessible::StateChanged && popup && iface && iface->object() != popup &&
+      static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
+    return;
+  if (!iface || !iface->isValid() || !iface->state().passwordEdit) {
+    handOn(event);
+    return;
+  }
+  switch (event->type()) {
+    case QAccessible::TextInserted: {
+      auto* told = static_cast<QAccessibleTextInsertEvent*>(event);
+      QAccessibleTextInsertEvent safe(iface, told->changePosition(), dotted(told->textInserted()));
+      safe.setCursorPosition(told->cursorPosition());
+      handOn(&safe);
+      break;
+    }
+    case QAccessible::TextRemoved: {
+      auto* told = static_cast<QAccessibleTextRemoveEvent*>(event);
+      QAccessibleTextRemoveEvent safe(iface, told->changePosition(), dotted(told->textRemoved()));
+      safe.setCursorPosition(told->cursorPosition());
+      handOn(&safe);
+      break;
+    }
+    case QAccessible::TextUpdated: {
+      auto* told = static_cast<QAccessibleTextUpdateEvent*>(event);
+      QAccessibleTextUpdateEvent safe(iface, told->changePosition(), dotted(told->textRemoved()),
+                                      dotted(told->textInserted()));
+      safe.setCursorPosition(told->cursorPosition());
+      handOn(&safe);
+      break;
+    }
+    case QAccessible::ValueChanged: {
+      auto* told = static_cast<QAccessibleValueChangeEvent*>(event);
+      QAccessibleValueChangeEvent safe(iface, dotted(told->value().toString()));
+      handOn(&safe);
+      break;
+    }
+    default:
+      handOn(event);
+      break;
+  }
+}
+
 }  // namespace
 
 void install() {
@@ -736,6 +1117,7 @@ void install() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(factory);
+  g_nextUpdateHandler = QAccessible::installUpdateHandler(passOnToReaders);
 }
 
 void registerScene(QML::View* view, QQuickWindow* scene) {
@@ -796,6 +1178,21 @@ void viewFocused(QML::View* view) {
 Announcements* announcements() {
   static Announcements* instance = new Announcements;
   return instance;
+}
+
+void Announcements::expansionChanged() {
+  auto* item = qobject_cast<QQuickItem*>(sender());
+  if (!item) return;
+  QAccessible::State changed;
+  changed.expanded = true;
+  changed.collapsed = true;
+  QAccessibleStateChangeEvent event(item, changed);
+  QAccessible::updateAccessibility(&event);
+  // The desktop's bridge passes on no change of these states: the reader
+  // on the heading hears it told.
+  if (hasReaderFocus(item))
+    tellArrival(item,
+                item->property("accessibleExpanded").toBool() ? tr("expanded") : tr("collapsed"));
 }
 
 }  // namespace Accessibility

@@ -93,6 +93,10 @@ class Announcements : public QObject {
   Q_OBJECT
  signals:
   void told(int eventType, QObject* object, const QString& text);
+
+ private slots:
+  // An item that opens and closes (a group's heading) did one or the other.
+  void expansionChanged();
 };
 Announcements* announcements();
 

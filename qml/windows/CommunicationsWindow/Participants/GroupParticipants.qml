@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Vantre 1.0 as Vantre
 import "qrc:/controls"
 
 // The room's participants, sorted; a click opens the participant's menu,
@@ -67,8 +68,17 @@ Rectangle {
             // The current row holds the list's focus, so that a reader
             // follows the arrows; its press opens the party's menu.
             focus: ListView.isCurrentItem
+            // Read after its name: its rank in the room and its presence
+            // ("Owner, Available"), which its card shows.
+            readonly property QtObject member: rootWindow.participant(text)
+            readonly property string rank: !member ? ""
+                : member.affiliation === 4 ? qsTr("Owner") + participants.lc
+                : member.affiliation === 3 ? qsTr("Moderator") + participants.lc : ""
+            readonly property string presence: member && member.contact
+                                               ? Vantre.PresenceState.text(member.contact.presence) : ""
             Accessible.role: Accessible.ListItem
             Accessible.name: text
+            Accessible.description: [rank, presence].filter(function(part) { return part !== ""; }).join(", ")
             Accessible.focusable: true
             Accessible.selectable: true
             Accessible.selected: ListView.isCurrentItem

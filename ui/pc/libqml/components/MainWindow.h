@@ -152,6 +152,10 @@ class MainWindow : public Window {
   // Read by the scene: whether a contact row is selected, the My Room
   // tooltip, the text of a presence state.
   Q_INVOKABLE bool isContactRowSelected(int row) const;
+  // What the arrows stop on in the contact list: a contact, which they
+  // select, or a group's heading, which they read.
+  Q_INVOKABLE bool isContactRowContact(int row) const;
+  Q_INVOKABLE bool isContactRowHeading(int row) const;
   Q_INVOKABLE QString getMyRoomToolTip() const;
   // A file dragged onto the own avatar: whether it is a picture that can
   // become the avatar, and making it so (false when it cannot).

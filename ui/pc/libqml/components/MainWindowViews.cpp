@@ -170,6 +170,16 @@ bool MainWindow::isContactRowSelected(int row) const {
   return m_contactSelectionHandler->isSelected(row);
 }
 
+bool MainWindow::isContactRowContact(int row) const {
+  return m_contactSelectionHandler->isSelectableItem(m_contactListModel->index(row, 0));
+}
+
+bool MainWindow::isContactRowHeading(int row) const {
+  const QModelIndex i = m_contactListModel->index(row, 0);
+  const int role = m_contactListModel->roleNames().key(QByteArrayLiteral("isGroup"), -1);
+  return i.isValid() && role >= 0 && i.data(role).toBool();
+}
+
 void MainWindow::showCurrentContactMenu() {
   const int row = currentContactRow();
   if (row < 0) return;
