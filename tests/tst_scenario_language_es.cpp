@@ -130,6 +130,13 @@ class ScenarioLanguageSpanish : public ZentTest::ScenarioTestObject {
     REQUIRE(main.waitPageText(QStringLiteral("bannerView"),
                               QStringLiteral("Servicio de demostración de Zent")));
 
+    // The room's call to its bridge ends first, so that the Test Call below
+    // is the only call and asks nothing.
+    REQUIRE(SceneDriver(qobject_cast<QQuickWidget*>(room->footerView()))
+                .click(QStringLiteral("endButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(!room || !room->getSession() || !room->getSession()->getCall(),
+                             ZentTest::kWaitMs);
+
     // Words the service itself writes into the history: how Do Not Disturb
     // turned a call away, the echo test's name.
     REQUIRE(main.click(QStringLiteral("doNotDisturbButton")));
