@@ -308,7 +308,9 @@ class TestAppStartup : public QObject {
     // An installation file that is no settings text never becomes the
     // user's settings (start-up says so).
     const QString fresh = dir.filePath("fresh/application_setting.ini");
-    for (const QByteArray& binary : {QByteArray("theme=default\n\0\x7f\x01ELF", 19),
+    for (const QByteArray& binary : {QByteArray("theme=default\n\0\x7f\x01"
+                                                "ELF",
+                                                20),
                                      QByteArray("[defaults\ntheme=default\n")}) {
       QVERIFY(writeFile(install, binary));
       QCOMPARE(Utils::seedUserSettings(install, fresh, dir.filePath("fresh")),

@@ -64,7 +64,9 @@ class ScenarioDemoSpanish : public ZentTest::ScenarioTestObject {
                        QDirIterator::Subdirectories);
     QVERIFY(found.hasNext());
     const QString userSettings = found.next();
-    QVERIFY(ZentTest::writeFile(userSettings, QByteArray("[ui]\nx=1\n\0\x7f\x01ELF", 17)));
+    QVERIFY(ZentTest::writeFile(userSettings, QByteArray("[ui]\nx=1\n\0\x7f\x01"
+                                                         "ELF",
+                                                         15)));
     REQUIRE(Scenario::signIn(QStringLiteral("mateo")));
     REQUIRE(said("user_setting.ini"));
     QVERIFY(QFileInfo(userSettings + ".unreadable").isFile());
