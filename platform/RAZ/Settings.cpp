@@ -95,8 +95,8 @@ QStringList temporaryFormNames(const QString& file) {
                                             QDir::Files | QDir::Hidden | QDir::CaseSensitive);
   for (const QString& entry : entries) {
     bool plain = true;
-    for (QChar c : entry.mid(name.size() + 1))
-      plain = plain && c.isLetterOrNumber() && c.unicode() < 128;
+    const QString tail = entry.mid(name.size() + 1);
+    for (QChar c : tail) plain = plain && c.isLetterOrNumber() && c.unicode() < 128;
     if (plain) names << entry;
   }
   return names;

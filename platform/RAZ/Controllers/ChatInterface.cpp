@@ -20,13 +20,16 @@ ChatInterface::ChatInterface(const QString& peer, bool isRoom, QObject* parent)
 ChatInterface::~ChatInterface() {
   // The contact's transfers outlive the chat, its offers and transfers
   // under way do not: none is left waiting for an answer nobody can give.
-  if (m_ftModel && m_ftModel->parent() != this)
-    for (RAZ::Data::FTAdapter* transfer : m_ftModel->getTransfersFrom(RAZ::Models::FTModel::All)) {
+  if (m_ftModel && m_ftModel->parent() != this) {
+    const QList<RAZ::Data::FTAdapter*> transfers =
+        m_ftModel->getTransfersFrom(RAZ::Models::FTModel::All);
+    for (RAZ::Data::FTAdapter* transfer : transfers) {
       using FT = RAZ::Data::FTAdapter;
       const FT::State state = transfer->getState();
       if (state < FT::StateSent || state == FT::StateOffered || state == FT::StateResuming)
         transfer->cancel();
     }
+  }
   emit closed(this, 0);
 }
 

@@ -831,10 +831,13 @@ void followChanges(QQuickItem* item) {
   });
   const QMetaObject* meta = item->metaObject();
   const int expanded = meta->indexOfProperty("accessibleExpanded");
-  if (expanded >= 0 && meta->property(expanded).hasNotifySignal())
-    QObject::connect(item, meta->property(expanded).notifySignal(), announcements(),
-                     announcements()->metaObject()->method(
-                         announcements()->metaObject()->indexOfSlot("expansionChanged()")));
+  // The scene declares the property, so its change signal is known only by
+  // name here: connected by signature, as SIGNAL() would write it.
+  if (expanded >= 0 && meta->property(expanded).hasNotifySignal()) {
+    const QByteArray changed = QByteArray::number(QSIGNAL_CODE) +
+                               meta->property(expanded).notifySignal().methodSignature();
+    QObject::connect(item, changed.constData(), announcements(), SLOT(expansionChanged()));
+  }
   QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
     QAccessible::State changed;
     changed.disabled = true;

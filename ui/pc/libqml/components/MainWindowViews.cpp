@@ -176,8 +176,8 @@ bool MainWindow::isContactRowContact(int row) const {
 
 bool MainWindow::isContactRowHeading(int row) const {
   const QModelIndex i = m_contactListModel->index(row, 0);
-  const int role = m_contactListModel->roleNames().key(QByteArrayLiteral("isGroup"), -1);
-  return i.isValid() && role >= 0 && i.data(role).toBool();
+  const int isGroupKey = m_contactListModel->roleNames().key(QByteArrayLiteral("isGroup"), -1);
+  return i.isValid() && isGroupKey != -1 && i.data(isGroupKey).toBool();
 }
 
 void MainWindow::showCurrentContactMenu() {
