@@ -177,9 +177,25 @@ RowsAround rowsAround(QQuickItem* list) {
 
 int rowCount(QQuickItem* list) { return list ? list->property("count").toInt() : 0; }
 
+// An interface with no object and no children of its own, which stands for
+// a part of a widget or a list: a tab, an undrawn row.
+class LeafAccessible : public QAccessibleInterface {
+ public:
+  QObject* object() const override { return nullptr; }
+  QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation) const override {
+    return {};
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
 // A row of such a list that it has not drawn: named as the scene names it,
 // off screen until the list scrolls to it.
-class RowAccessible : public QAccessibleInterface {
+class RowAccessible : public LeafAccessible {
  public:
   RowAccessible(QQuickItem* list, int row) : m_list(list), m_row(row) {}
 
@@ -187,23 +203,13 @@ class RowAccessible : public QAccessibleInterface {
   QQuickItem* list() const { return m_list; }
 
   bool isValid() const override { return m_list && m_row < rowCount(m_list); }
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override {
     QAccessibleInterface* p = parent();
     return p ? p->window() : nullptr;
   }
-  QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation) const override {
-    return {};
-  }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override {
     return m_list ? QAccessible::queryAccessibleInterface(m_list.data()) : nullptr;
   }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? described().value(1).toString() : QString();
   }
@@ -884,7 +890,7 @@ class ApplicationAccessible : public QAccessibleApplication {
 // whether or not its bar has it: a dialog opened on its OK button is read
 // with two controls focused (OK and the "General" tab). Ours has the focus
 // when its bar has it.
-class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TabAccessible : public LeafAccessible, public QAccessibleActionInterface {
  public:
   TabAccessible(QTabBar* bar, int index) : m_bar(bar), m_index(index) {}
 
@@ -892,22 +898,12 @@ class TabAccessible : public QAccessibleInterface, public QAccessibleActionInter
   QTabBar* bar() const { return m_bar; }
 
   bool isValid() const override { return m_bar && m_index < m_bar->count(); }
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override {
     return m_bar && m_bar->window() ? m_bar->window()->windowHandle() : nullptr;
   }
-  QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation) const override {
-    return {};
-  }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override {
     return m_bar ? QAccessible::queryAccessibleInterface(m_bar.data()) : nullptr;
   }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     if (!isValid()) return QString();
     if (t == QAccessible::Name) {
