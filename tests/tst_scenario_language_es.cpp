@@ -3,6 +3,8 @@
 // the transcript's times and dates, the page's own menu and the banner
 // follow at once, the way English writes them, the chat keeps every
 // message and a room every line of who joined it.
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDate>
 #include <QLocale>
@@ -156,15 +158,22 @@ class ScenarioLanguageSpanish : public ZentTest::ScenarioTestObject {
     REQUIRE(Scenario::waitForCommsWindow(QStringLiteral("Prueba de eco"), &echo));
     REQUIRE(SceneDriver::of(echo).click(QStringLiteral("endButton")));
     REQUIRE(main.click(QStringLiteral("leftPaneButton2")));
+    // Both calls fall in the same minute: which of them the service logs
+    // last depends on the machine's speed, so neither is asked to come first.
+    const auto hasRow = [](const QString& start) {
+      const QStringList rows = historyRows();
+      return std::any_of(rows.cbegin(), rows.cend(),
+                         [&start](const QString& row) { return row.startsWith(start); });
+    };
     QTRY_VERIFY2_WITH_TIMEOUT(
         historyRows().join('\n').contains(QStringLiteral("Rechazada: No molestar")) &&
-            historyRows().value(0).startsWith(QStringLiteral("Prueba de eco")),
+            hasRow(QStringLiteral("Prueba de eco")),
         qPrintable(historyRows().join('\n')), ZentTest::kWaitMs);
 
     REQUIRE(Scenario::chooseLanguage(QStringLiteral("English")));
     QTRY_VERIFY2_WITH_TIMEOUT(
         historyRows().join('\n').contains(QStringLiteral("Rejected: Do Not Disturb")) &&
-            historyRows().value(0).startsWith(QStringLiteral("Echo Test")),
+            hasRow(QStringLiteral("Echo Test")),
         qPrintable(historyRows().join('\n')), ZentTest::kWaitMs);
     REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
     // The room keeps its line, said in English.
