@@ -149,6 +149,26 @@ QString historyBadge() {
   return QStringLiteral("no badge");
 }
 
+// The people picker over `window` (Transfer, Park Call) has the keyboard as
+// it opens; `name` typed into it leaves one row.
+QString pickOne(QML::CommunicationsWindow* window, const QString& name, QQuickWidget** out) {
+  auto* overlay = qobject_cast<QQuickWidget*>(window->overlayObject());
+  *out = overlay;
+  if (!overlay) return QStringLiteral("no picker over the call");
+  SceneDriver picker(overlay);
+  QString problem = picker.waitVisible(QStringLiteral("pickerSearch"));
+  if (!problem.isEmpty()) return problem;
+  if (!QTest::qWaitFor([overlay] { return overlay->hasFocus(); }, ZentTest::kWaitMs))
+    return QStringLiteral("the picker did not take the keyboard");
+  QTest::keyClicks(overlay, name);
+  if (!QTest::qWaitFor([&picker] { return picker.items(QStringLiteral("pickerRow")).size() == 1; },
+                       ZentTest::kWaitMs))
+    return QStringLiteral("typing %1 left %2 rows")
+        .arg(name)
+        .arg(picker.items(QStringLiteral("pickerRow")).size());
+  return QString();
+}
+
 }  // namespace
 
 class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
@@ -254,14 +274,9 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     REQUIRE(callAndWaitForAnswer(kAliceName, kAliceWork, &alice));
     QPointer<QML::CommunicationsWindow> aliceGuard(alice);
     REQUIRE(SceneDriver::of(alice).click(QStringLiteral("transferButton")));
-    auto* overlay = qobject_cast<QQuickWidget*>(alice->overlayObject());
-    QVERIFY(overlay);
+    QQuickWidget* overlay = nullptr;
+    REQUIRE(pickOne(alice, QStringLiteral("ines"), &overlay));
     SceneDriver picker(overlay);
-    REQUIRE(picker.waitVisible(QStringLiteral("pickerSearch")));
-    QTRY_VERIFY_WITH_TIMEOUT(overlay->hasFocus(), ZentTest::kWaitMs);
-    QTest::keyClicks(overlay, QStringLiteral("ines"));
-    QTRY_VERIFY_WITH_TIMEOUT(picker.items(QStringLiteral("pickerRow")).size() == 1,
-                             ZentTest::kWaitMs);
     QString problem;
     QQuickItem* ines = picker.row(QStringLiteral("pickerRow"), kInesName, &problem);
     QVERIFY2(ines, qPrintable(problem));
@@ -1093,14 +1108,9 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     QML::CommunicationsWindow* felix = nullptr;
     REQUIRE(callAndWaitForAnswer(kFelixName, kFelixWork, &felix, true));
     REQUIRE(SceneDriver::of(felix).click(QStringLiteral("transferButton")));
-    auto* overlay = qobject_cast<QQuickWidget*>(felix->overlayObject());
-    QVERIFY(overlay);
+    QQuickWidget* overlay = nullptr;
+    REQUIRE(pickOne(felix, QStringLiteral("alice"), &overlay));
     SceneDriver picker(overlay);
-    REQUIRE(picker.waitVisible(QStringLiteral("pickerSearch")));
-    QTRY_VERIFY_WITH_TIMEOUT(overlay->hasFocus(), ZentTest::kWaitMs);
-    QTest::keyClicks(overlay, QStringLiteral("alice"));
-    QTRY_VERIFY_WITH_TIMEOUT(picker.items(QStringLiteral("pickerRow")).size() == 1,
-                             ZentTest::kWaitMs);
     QSignalSpy handedOn(felix->getSession(),
                         SIGNAL(callTransferred(RAZ::Controllers::CommunicationSession*, QString)));
     QTest::keyClick(overlay, Qt::Key_Return);
@@ -1184,14 +1194,8 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     QMenu* options = nullptr;
     REQUIRE(openOptions(window, &options));
     REQUIRE(ZentTest::triggerMenuEntry(options, {QStringLiteral("Park Call")}));
-    auto* overlay = qobject_cast<QQuickWidget*>(window->overlayObject());
-    QVERIFY(overlay);
-    SceneDriver picker(overlay);
-    REQUIRE(picker.waitVisible(QStringLiteral("pickerSearch")));
-    QTRY_VERIFY_WITH_TIMEOUT(overlay->hasFocus(), ZentTest::kWaitMs);
-    QTest::keyClicks(overlay, QStringLiteral("ines"));
-    QTRY_VERIFY_WITH_TIMEOUT(picker.items(QStringLiteral("pickerRow")).size() == 1,
-                             ZentTest::kWaitMs);
+    QQuickWidget* overlay = nullptr;
+    REQUIRE(pickOne(window, QStringLiteral("ines"), &overlay));
     QTest::keyClick(overlay, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(comms()->commsList().isEmpty(), ZentTest::kWaitMs);
