@@ -56,6 +56,7 @@
 #include "Utils/Accessibility.h"
 #include "Utils/ZentUrlHandler.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
+#include "Widgets/Notifications/CommunicationWindowDialpad.h"
 #include "dialogs/LocationPublish.h"
 #include "dialogs/MessageWindow.h"
 #include "dialogs/PreferencesWindow.h"
@@ -982,6 +983,20 @@ class TestAccessibility : public QObject {
     VERIFY_TREE(tree);
     QVERIFY2(tree.find([](QAccessibleInterface* i) { return i->state().focused; }).size() == 1,
              qPrintable(tree.dump()));
+    // Tab onto the page tabs is heard as the page's tab, not as a list of
+    // tabs with none in it.
+    QTabWidget* tabs = prefs->findChild<QTabWidget*>(QStringLiteral("preferencesTabs"));
+    QVERIFY(tabs);
+    g_focusEvents.clear();
+    for (int i = 0; i < 80 && QApplication::focusWidget() != tabs->tabBar(); ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() == tabs->tabBar());
+    const QString current = tabs->tabText(tabs->currentIndex()).remove(QLatin1Char('&'));
+    QVERIFY2(!g_focusEvents.isEmpty() && g_focusEvents.last() == current,
+             qPrintable(g_focusEvents.join(" | ")));
+    QAccessibleInterface* onTab = focusOf(prefs);
+    QVERIFY(onTab->role() == QAccessible::PageTab && onTab->state().focused);
+    QCOMPARE(onTab->text(QAccessible::Name), current);
 
     int labelled = 0;
     for (QLabel* label : prefs->findChildren<QLabel*>()) {
@@ -1253,6 +1268,9 @@ class TestAccessibility : public QObject {
     QAccessibleInterface* row =
         listed.named(QAccessible::ListItem, QStringLiteral("Alice Moreno, Call Active"));
     QVERIFY2(row && row->actionInterface(), qPrintable(listed.names(QAccessible::ListItem)));
+    // Its button says whose commands it opens.
+    QVERIFY2(listed.named(QAccessible::ButtonMenu, QStringLiteral("More for Alice Moreno")),
+             qPrintable(listed.names(QAccessible::ButtonMenu)));
     row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(window->isActiveWindow());
 
@@ -1289,6 +1307,18 @@ class TestAccessibility : public QObject {
     REQUIRE(call.focus(QStringLiteral("muteButton")));
     REQUIRE(call.press(Qt::Key_Space));
     QTRY_VERIFY2(g_alerts.contains(QStringLiteral("Unmute")), qPrintable(g_alerts.join(" | ")));
+    // The dial pad opened from the keyboard is a window named for what it is.
+    REQUIRE(call.focus(QStringLiteral("dialpadButton")));
+    REQUIRE(call.press(Qt::Key_Space));
+    QML::CommunicationWindowDialpad* pad = window->dialpadWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(pad->isVisible(), ZentTest::kWaitMs);
+    QCOMPARE(accessibleOf(pad)->role(), QAccessible::Window);
+    QCOMPARE(accessibleOf(pad)->text(QAccessible::Name), QStringLiteral("Dial Pad"));
+    const Tree pressed = treeOf(pad);
+    VERIFY_TREE(pressed);
+    QVERIFY2(pressed.named(QAccessible::Button, QStringLiteral("5")),
+             qPrintable(pressed.names(QAccessible::Button)));
+    pad->hideDialpad();
   }
 
   // A room's participants are a list a reader walks and the keyboard

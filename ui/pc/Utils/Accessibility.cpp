@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
 
@@ -990,12 +991,25 @@ class TabBarAccessible : public QAccessibleWidget {
   mutable QVector<TabAccessible*> m_tabs;
 };
 
+// A widget tab widget: its bar is its focus proxy, so Qt says it has the
+// focus whenever its bar has; the tab there says so itself.
+class TabWidgetAccessible : public QAccessibleWidget {
+ public:
+  explicit TabWidgetAccessible(QTabWidget* tabs) : QAccessibleWidget(tabs) {}
+  QAccessible::State state() const override {
+    QAccessible::State st = QAccessibleWidget::state();
+    if (static_cast<QTabWidget*>(widget())->tabBar()->hasFocus()) st.focused = false;
+    return st;
+  }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
   Q_UNUSED(className);
   if (!object) return nullptr;
   if (object->objectName() == QLatin1String(kArrivalName)) return new ArrivalAccessible(object);
   if (object == qApp) return new ApplicationAccessible;
   if (auto* bar = qobject_cast<QTabBar*>(object)) return new TabBarAccessible(bar);
+  if (auto* tabs = qobject_cast<QTabWidget*>(object)) return new TabWidgetAccessible(tabs);
   if (auto* view = qobject_cast<QML::View*>(object)) return new ViewAccessible(view);
   if (auto* window = qobject_cast<QML::Window*>(object))
     return new WindowAccessible(window, QAccessible::Window);
@@ -1063,6 +1077,17 @@ void passOnToReaders(QAccessibleEvent* event) {
   if (event->type() == QAccessible::Focus && iface && qobject_cast<QML::View*>(iface->object()) &&
       iface->focusChild())
     return;
+  // A widget tab bar taking the keyboard is told as its bar, a list with
+  // no entry: a reader hears "page tab list" and not which tab. The tab
+  // that has the keyboard is told instead, as Qt tells it when the
+  // current tab changes under the keyboard.
+  if (event->type() == QAccessible::Focus && iface && qobject_cast<QTabBar*>(iface->object())) {
+    if (QAccessibleInterface* tab = iface->focusChild()) {
+      QAccessibleEvent onTab(tab, QAccessible::Focus);
+      handOn(&onTab);
+      return;
+    }
+  }
   // A menu opened over a window takes the keyboard from it: Qt says the
   // window became inactive and active again, and the bridge tells a reader
   // of a window activated, whose name breaks into the entry it reads.
