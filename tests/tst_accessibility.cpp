@@ -316,8 +316,8 @@ QAccessibleInterface* focusOf(QWidget* window) {
   return iface;
 }
 
-// Whether `iface` hangs under `window` when walked upwards.
-bool liesUnder(QAccessibleInterface* iface, QWidget* window) {
+// Whether `iface` is `window` or hangs under it when walked upwards.
+bool liesUnder(QAccessibleInterface* iface, QObject* window) {
   for (int guard = 0; iface && guard < 100; ++guard) {
     if (iface->object() == window) return true;
     iface = iface->parent();
@@ -597,6 +597,31 @@ class TestAccessibility : public QObject {
              qPrintable(QStringLiteral("%1 outside %2")
                             .arg(QVariant(alice->rect()).toString(),
                                  QVariant(accessibleOf(main)->rect()).toString())));
+    // And it follows the window as it moves, away from the corner and on.
+    const QPoint home = main->pos();
+    for (const QPoint& to : {QPoint(230, 140), QPoint(310, 95)}) {
+      const QRect was = accessibleOf(main)->rect(), row = alice->rect();
+      main->move(to);
+      QTRY_VERIFY(accessibleOf(main)->rect().topLeft() != was.topLeft());
+      const QPoint moved = accessibleOf(main)->rect().topLeft() - was.topLeft();
+      QCOMPARE(alice->rect(), row.translated(moved));
+      QAccessibleInterface* button = tree.named(QAccessible::Button, QStringLiteral("Options"));
+      QVERIFY2(button, qPrintable(tree.names(QAccessible::Button)));
+      auto* item = qobject_cast<QQuickItem*>(button->object());
+      QCOMPARE(button->rect().topLeft(),
+               scene.view()->mapToGlobal(item->mapToScene(QPointF(0, 0)).toPoint()));
+      // A pointer over the row (a reader's mouse review) finds it, or what
+      // it shows there.
+      QAccessibleInterface* under = accessibleOf(main);
+      QStringList path;
+      for (QAccessibleInterface* next = under; next && path.size() < 20;
+           next = next->childAt(alice->rect().center().x(), alice->rect().center().y())) {
+        path << describe(next);
+        under = next;
+      }
+      QVERIFY2(liesUnder(under, alice->object()), qPrintable(path.join(" > ")));
+    }
+    main->move(home);
     const QList<QAccessibleInterface*> headers = tree.find([](QAccessibleInterface* i) {
       return i->role() == QAccessible::Heading && !i->state().invisible;
     });
@@ -962,6 +987,22 @@ class TestAccessibility : public QObject {
     QVERIFY2(reached.contains(QStringLiteral("Email Address")) &&
                  reached.contains(QStringLiteral("IM Address")),
              qPrintable(reached.join(" | ")));
+    // A reader moving the focus to the main window's button moves the
+    // keyboard there: one control has it, in the window brought forward.
+    card->activateWindow();
+    QTRY_VERIFY(card->isActiveWindow());
+    QAccessibleActionInterface* grab = button->actionInterface();
+    QVERIFY(grab->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    grab->doAction(QAccessibleActionInterface::setFocusAction());
+    QTRY_VERIFY(main->isActiveWindow());
+    QVERIFY(QApplication::focusWidget() == scene.view());
+    QCOMPARE(scene.view()->quickWindow()->activeFocusItem(), button->object());
+    QCOMPARE(describe(focusOf(main)), describe(button));
+    QVERIFY(button->state().focused);
+    const Tree left = treeOf(card);
+    QVERIFY2(left.find([](QAccessibleInterface* i) { return i->state().focused; }).isEmpty(),
+             qPrintable(left.dump()));
+    VERIFY_TREE(treeOf(main));
     card->close();
   }
 

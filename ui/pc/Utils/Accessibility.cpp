@@ -294,8 +294,10 @@ class ItemAccessible : public QAccessibleQuickItem {
     st.invisible = !isShownIn(item(), view);
     st.offscreen = !st.invisible && !onScreen(view);
     // Qt Quick says so of every focus scope around the focused item too;
-    // a screen reader wants the one item that takes the keys.
-    st.focused = !st.invisible && item() == focusedItem(item()->window());
+    // a screen reader wants the one item that takes the keys. The scene
+    // keeps its own focus while the keyboard is elsewhere (another view, a
+    // widget): only the view that has it has an item that does.
+    st.focused = !st.invisible && view->hasFocus() && item() == focusedItem(item()->window());
     // Qt Quick has no state for what opens and closes: the scene says it
     // (a group's heading).
     if (item()->property("accessibleExpandable").toBool()) {
@@ -304,6 +306,35 @@ class ItemAccessible : public QAccessibleQuickItem {
       st.collapsed = !st.expanded;
     }
     return st;
+  }
+
+  // Where the item is on the screen: where its view shows it. Qt Quick
+  // maps through the scene's offscreen window, which stays where the view
+  // first showed (before its window was framed) and never follows the
+  // window as it moves: a magnifier or a reader's mouse review would point
+  // beside the item.
+  QRect rect() const override {
+    QML::View* view = item()->window() ? viewOfScene(item()->window()) : nullptr;
+    if (!view) return QAccessibleQuickItem::rect();
+    const QRect qtQuick = QAccessibleQuickItem::rect();
+    if (qtQuick.isNull()) return qtQuick;
+    // Its size as Qt Quick gives it; its place from where the view is now.
+    const QPoint inScene = item()->mapToScene(QPointF(0, 0)).toPoint();
+    return QRect(view->mapToGlobal(inScene), qtQuick.size());
+  }
+
+  // A reader moving the focus moves the keyboard there: into the item's
+  // view, and its window, as a click would. Qt Quick's moves it only within
+  // the scene, and the keyboard stays where it was.
+  void doAction(const QString& name) override {
+    QML::View* view = item()->window() ? viewOfScene(item()->window()) : nullptr;
+    if (name != setFocusAction() || !view) {
+      QAccessibleQuickItem::doAction(name);
+      return;
+    }
+    item()->forceActiveFocus(Qt::OtherFocusReason);
+    if (!view->window()->isActiveWindow()) view->activateWindow();
+    view->setFocus(Qt::OtherFocusReason);
   }
 
   // The children a reader walks: the shown accessible items below, none
