@@ -59,8 +59,9 @@ bench: build
 	  --program $(BUILD)/dist/zent --runs $(BENCH_RUNS) --contacts $(BENCH_CONTACTS)
 
 # Search and scrolling alone, with BENCH_CONTACTS contacts: a keystroke until the
-# own-contacts filter is updated (target 10 ms) and painted, and every frame of
-# scrolling the list (target 16 ms).
+# own-contacts filter is updated (target 10 ms) and painted, every frame of
+# scrolling the list (target 16 ms), and a screen reader asking every row of the
+# list its role and state (target 100 ms).
 bench-search: build
 	ZENT_DEMO_CONTACTS=$(BENCH_CONTACTS) xvfb-run -a -s "-screen 0 1280x800x24" \
 	  $(BUILD)/tools/bench/search/zent-bench-search --runs $(BENCH_RUNS)

@@ -56,6 +56,7 @@
 #include "Utils/Accessibility.h"
 #include "Utils/ZentUrlHandler.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
+#include "Widgets/Notifications/CommunicationWindowDialpad.h"
 #include "dialogs/LocationPublish.h"
 #include "dialogs/MessageWindow.h"
 #include "dialogs/PreferencesWindow.h"
@@ -315,8 +316,8 @@ QAccessibleInterface* focusOf(QWidget* window) {
   return iface;
 }
 
-// Whether `iface` hangs under `window` when walked upwards.
-bool liesUnder(QAccessibleInterface* iface, QWidget* window) {
+// Whether `iface` is `window` or hangs under it when walked upwards.
+bool liesUnder(QAccessibleInterface* iface, QObject* window) {
   for (int guard = 0; iface && guard < 100; ++guard) {
     if (iface->object() == window) return true;
     iface = iface->parent();
@@ -596,6 +597,31 @@ class TestAccessibility : public QObject {
              qPrintable(QStringLiteral("%1 outside %2")
                             .arg(QVariant(alice->rect()).toString(),
                                  QVariant(accessibleOf(main)->rect()).toString())));
+    // And it follows the window as it moves, away from the corner and on.
+    const QPoint home = main->pos();
+    for (const QPoint& to : {QPoint(230, 140), QPoint(310, 95)}) {
+      const QRect was = accessibleOf(main)->rect(), row = alice->rect();
+      main->move(to);
+      QTRY_VERIFY(accessibleOf(main)->rect().topLeft() != was.topLeft());
+      const QPoint moved = accessibleOf(main)->rect().topLeft() - was.topLeft();
+      QCOMPARE(alice->rect(), row.translated(moved));
+      QAccessibleInterface* button = tree.named(QAccessible::Button, QStringLiteral("Options"));
+      QVERIFY2(button, qPrintable(tree.names(QAccessible::Button)));
+      auto* item = qobject_cast<QQuickItem*>(button->object());
+      QCOMPARE(button->rect().topLeft(),
+               scene.view()->mapToGlobal(item->mapToScene(QPointF(0, 0)).toPoint()));
+      // A pointer over the row (a reader's mouse review) finds it, or what
+      // it shows there.
+      QAccessibleInterface* under = accessibleOf(main);
+      QStringList path;
+      for (QAccessibleInterface* next = under; next && path.size() < 20;
+           next = next->childAt(alice->rect().center().x(), alice->rect().center().y())) {
+        path << describe(next);
+        under = next;
+      }
+      QVERIFY2(liesUnder(under, alice->object()), qPrintable(path.join(" > ")));
+    }
+    main->move(home);
     const QList<QAccessibleInterface*> headers = tree.find([](QAccessibleInterface* i) {
       return i->role() == QAccessible::Heading && !i->state().invisible;
     });
@@ -961,6 +987,22 @@ class TestAccessibility : public QObject {
     QVERIFY2(reached.contains(QStringLiteral("Email Address")) &&
                  reached.contains(QStringLiteral("IM Address")),
              qPrintable(reached.join(" | ")));
+    // A reader moving the focus to the main window's button moves the
+    // keyboard there: one control has it, in the window brought forward.
+    card->activateWindow();
+    QTRY_VERIFY(card->isActiveWindow());
+    QAccessibleActionInterface* grab = button->actionInterface();
+    QVERIFY(grab->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    grab->doAction(QAccessibleActionInterface::setFocusAction());
+    QTRY_VERIFY(main->isActiveWindow());
+    QVERIFY(QApplication::focusWidget() == scene.view());
+    QCOMPARE(scene.view()->quickWindow()->activeFocusItem(), button->object());
+    QCOMPARE(describe(focusOf(main)), describe(button));
+    QVERIFY(button->state().focused);
+    const Tree left = treeOf(card);
+    QVERIFY2(left.find([](QAccessibleInterface* i) { return i->state().focused; }).isEmpty(),
+             qPrintable(left.dump()));
+    VERIFY_TREE(treeOf(main));
     card->close();
   }
 
@@ -982,6 +1024,20 @@ class TestAccessibility : public QObject {
     VERIFY_TREE(tree);
     QVERIFY2(tree.find([](QAccessibleInterface* i) { return i->state().focused; }).size() == 1,
              qPrintable(tree.dump()));
+    // Tab onto the page tabs is heard as the page's tab, not as a list of
+    // tabs with none in it.
+    QTabWidget* tabs = prefs->findChild<QTabWidget*>(QStringLiteral("preferencesTabs"));
+    QVERIFY(tabs);
+    g_focusEvents.clear();
+    for (int i = 0; i < 80 && QApplication::focusWidget() != tabs->tabBar(); ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() == tabs->tabBar());
+    const QString current = tabs->tabText(tabs->currentIndex()).remove(QLatin1Char('&'));
+    QVERIFY2(!g_focusEvents.isEmpty() && g_focusEvents.last() == current,
+             qPrintable(g_focusEvents.join(" | ")));
+    QAccessibleInterface* onTab = focusOf(prefs);
+    QVERIFY(onTab->role() == QAccessible::PageTab && onTab->state().focused);
+    QCOMPARE(onTab->text(QAccessible::Name), current);
 
     int labelled = 0;
     for (QLabel* label : prefs->findChildren<QLabel*>()) {
@@ -1253,6 +1309,9 @@ class TestAccessibility : public QObject {
     QAccessibleInterface* row =
         listed.named(QAccessible::ListItem, QStringLiteral("Alice Moreno, Call Active"));
     QVERIFY2(row && row->actionInterface(), qPrintable(listed.names(QAccessible::ListItem)));
+    // Its button says whose commands it opens.
+    QVERIFY2(listed.named(QAccessible::ButtonMenu, QStringLiteral("More for Alice Moreno")),
+             qPrintable(listed.names(QAccessible::ButtonMenu)));
     row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(window->isActiveWindow());
 
@@ -1289,6 +1348,18 @@ class TestAccessibility : public QObject {
     REQUIRE(call.focus(QStringLiteral("muteButton")));
     REQUIRE(call.press(Qt::Key_Space));
     QTRY_VERIFY2(g_alerts.contains(QStringLiteral("Unmute")), qPrintable(g_alerts.join(" | ")));
+    // The dial pad opened from the keyboard is a window named for what it is.
+    REQUIRE(call.focus(QStringLiteral("dialpadButton")));
+    REQUIRE(call.press(Qt::Key_Space));
+    QML::CommunicationWindowDialpad* pad = window->dialpadWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(pad->isVisible(), ZentTest::kWaitMs);
+    QCOMPARE(accessibleOf(pad)->role(), QAccessible::Window);
+    QCOMPARE(accessibleOf(pad)->text(QAccessible::Name), QStringLiteral("Dial Pad"));
+    const Tree pressed = treeOf(pad);
+    VERIFY_TREE(pressed);
+    QVERIFY2(pressed.named(QAccessible::Button, QStringLiteral("5")),
+             qPrintable(pressed.names(QAccessible::Button)));
+    pad->hideDialpad();
   }
 
   // A room's participants are a list a reader walks and the keyboard

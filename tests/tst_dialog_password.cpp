@@ -1,5 +1,6 @@
 // The password change dialog: its states, the checks of the input and the
 // outcomes, alone and against the stand-in's XSI password change.
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -68,6 +69,13 @@ class TstDialogPassword : public QObject {
     QVERIFY(d->inputArea()->isVisible());
     for (QLineEdit* e : {d->oldPasswordField(), d->newPasswordField(), d->confirmPasswordField()})
       QCOMPARE(e->echoMode(), QLineEdit::Password);
+    // A screen reader names each field by its label.
+    const QStringList names{"Old Password", "New Password", "Retype New Password"};
+    const QList<QLineEdit*> fields{d->oldPasswordField(), d->newPasswordField(),
+                                   d->confirmPasswordField()};
+    for (int i = 0; i < fields.size(); ++i)
+      QCOMPARE(QAccessible::queryAccessibleInterface(fields.at(i))->text(QAccessible::Name),
+               names.at(i));
     // Cancel closes, and the dialog goes.
     d->cancelButton()->click();
     QTRY_VERIFY(d.isNull());

@@ -4122,6 +4122,10 @@ Are you sure you want to continue?</translation>
         <source>More</source>
         <translation>More</translation>
     </message>
+    <message>
+        <source>More for %1</source>
+        <translation>More for %1</translation>
+    </message>
 </context>
 <context>
     <name>Utils::Search::SearchManager</name>
@@ -5145,6 +5149,13 @@ Are you sure you want to continue?</translation>
     <message>
         <source>collapsed</source>
         <translation>collapsed</translation>
+    </message>
+</context>
+<context>
+    <name>Dialpad</name>
+    <message>
+        <source>Dial Pad</source>
+        <translation>Dial Pad</translation>
     </message>
 </context>
 </TS>

@@ -4063,6 +4063,10 @@ Are you sure you want to continue?</source>
         <source>More</source>
         <translation>Más</translation>
     </message>
+    <message>
+        <source>More for %1</source>
+        <translation>Más para %1</translation>
+    </message>
 </context>
 <context>
     <name>Utils::Search::SearchManager</name>
@@ -5086,6 +5090,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>collapsed</source>
         <translation>contraído</translation>
+    </message>
+</context>
+<context>
+    <name>Dialpad</name>
+    <message>
+        <source>Dial Pad</source>
+        <translation>Teclado</translation>
     </message>
 </context>
 </TS>

@@ -388,7 +388,8 @@ QList<ProgramRow> searchRows(int runs, int contacts, QStringList& failures) {
       {"keystroke-filter", "keystroke -> own-contacts filter updated, median"},
       {"keystroke-painted", "keystroke -> contact list painted, median"},
       {"scroll-frame-median", "scrolling the contact list, frame, median"},
-      {"scroll-frame-max", "scrolling the contact list, slowest frame"}};
+      {"scroll-frame-max", "scrolling the contact list, slowest frame"},
+      {"reader-list-rows", "screen reader asks every contact row its role and state"}};
   return programRows(
       "search", env, runs,
       [&labels, contacts](const QString& id) {

@@ -166,7 +166,9 @@ Rectangle {
                 // a screen reader's press, as a click does.
                 activeFocusOnTab: true
                 Accessible.role: Accessible.ButtonMenu
-                Accessible.name: qsTr("More") + comms.lc
+                // Named for whose it is: every row has one.
+                Accessible.name: (rowTitle.text !== "" ? qsTr("More for %1").arg(rowTitle.text)
+                                                       : qsTr("More")) + comms.lc
                 Accessible.onPressAction: more.openMenu()
                 Keys.onPressed: function(event) {
                     if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter

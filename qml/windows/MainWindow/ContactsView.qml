@@ -60,10 +60,10 @@ ListView {
                 isSearchResult(m) ? searchHit(m) : presenceName(m)]
                .filter(function(part) { return part !== ""; }).join(", ");
     }
-    // [role, name] of a row the list has not drawn.
-    function accessibleRow(m) {
-        return [m.isGroup === true ? Accessible.Heading : Accessible.ListItem, accessibleRowName(m)];
-    }
+    // The name of a row the list has not drawn; the model role that makes
+    // a row a heading, read alone when a reader asks what a row is.
+    function accessibleRow(m) { return accessibleRowName(m); }
+    readonly property string accessibleHeadingRole: "isGroup"
 
     // The row the arrows come to is scrolled into view: the list follows
     // its current row by itself only with a highlight, which it has not.

@@ -1,11 +1,13 @@
 // How the main window keeps up with a large contact book: a keystroke in the
 // search field until the own-contacts filter is updated and until the list is
-// painted again, and the frames of scrolling the whole list. Signs in to the
+// painted again, the frames of scrolling the whole list, and a screen reader
+// asking every row of the list what it is. Signs in to the
 // demo service in this process, from a fresh home, with ZENT_DEMO_CONTACTS
 // contacts (10,000 unless set). Run it under a display.
 //
 // Prints a table, and one machine-readable line per measure for the start-up
 // table of tools/bench:  zent-bench-search <id> <ms> <target ms>
+#include <QAccessible>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -33,6 +35,9 @@ namespace {
 
 using BenchInProcess::median;
 using BenchInProcess::waitFor;
+
+// What the reader's questions answered, kept so that they are asked.
+volatile int answered = 0;
 
 double maximum(const QList<double>& values) {
   return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
@@ -110,6 +115,22 @@ int main(int argc, char** argv) {
     frameMs << double(clock.nsecsElapsed()) / 1.0e6;
   }
 
+  // A screen reader meeting the list as it takes the focus: the desktop's
+  // bridge asks every row of it what it is and how it stands.
+  QList<double> readerMs;
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(list);
+  for (int run = 0; run < runs && reader; ++run) {
+    QElapsedTimer clock;
+    clock.start();
+    const int rows = reader->childCount();
+    for (int i = 0; i < rows; ++i) {
+      QAccessibleInterface* row = reader->child(i);
+      if (row) answered += int(row->role()) + int(row->state().offscreen);
+    }
+    readerMs << double(clock.nsecsElapsed()) / 1.0e6;
+  }
+  if (!reader) err << "zent-bench-search: the contact list has no accessible interface\n";
+
   struct Measure {
     const char* id;
     QString label;
@@ -127,6 +148,9 @@ int main(int argc, char** argv) {
        median(frameMs), 16},
       {"scroll-frame-max", "scrolling the list, slowest frame, " + book + " contacts",
        maximum(frameMs), 16},
+      {"reader-list-rows",
+       "screen reader asks every row of the list its role and state, " + book + " contacts",
+       median(readerMs), 100},
   };
   int width = 0;
   for (const Measure& m : measures) width = std::max(width, int(m.label.size()) + 5);

@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
 
@@ -140,7 +141,8 @@ bool isPasswordInput(QQuickItem* item) {
 }
 
 // A list whose scene names every row of its model, drawn or not (by a
-// function accessibleRow(rowData) giving [role, name]: the contact list),
+// function accessibleRow(rowData) giving its name, and a model role
+// "accessibleHeadingRole" that is true of a heading: the contact list),
 // lists them all to a reader as Qt's item views do: its size is its
 // model's, and each row's place is its row. A list draws only the rows in
 // view, and a reader counting what is drawn hears "7 items" of 13.
@@ -175,7 +177,37 @@ RowsAround rowsAround(QQuickItem* list) {
   return around;
 }
 
+// What rowsAround(list).before holds, from the header alone.
+QList<QQuickItem*> rowsBefore(QQuickItem* list) {
+  QList<QQuickItem*> before;
+  auto* header = list->property("headerItem").value<QQuickItem*>();
+  if (!header || !isDrawn(header)) return before;
+  if (isAccessibleItem(header))
+    before << header;
+  else
+    accessibleItems(header, &before);
+  return before;
+}
+
 int rowCount(QQuickItem* list) { return list ? list->property("count").toInt() : 0; }
+
+QAbstractItemModel* modelOf(QQuickItem* list) {
+  return list ? qobject_cast<QAbstractItemModel*>(list->property("model").value<QObject*>())
+              : nullptr;
+}
+
+// The model role whose true value makes a row of such a list a heading, as
+// the list names it ("accessibleHeadingRole"); -1 when it names none. Looked
+// up once per model: a model may build its role names anew when asked.
+const char kHeadingRole[] = "_zent_headingRole";
+int headingRole(QQuickItem* list, QAbstractItemModel* model) {
+  const QString name = list->property("accessibleHeadingRole").toString();
+  const QVariantList known = model->property(kHeadingRole).toList();
+  if (known.size() == 2 && known.at(0).toString() == name) return known.at(1).toInt();
+  const int role = name.isEmpty() ? -1 : model->roleNames().key(name.toUtf8(), -1);
+  model->setProperty(kHeadingRole, QVariantList{name, role});
+  return role;
+}
 
 // An interface with no object and no children of its own, which stands for
 // a part of a widget or a list: a tab, an undrawn row.
@@ -211,14 +243,20 @@ class RowAccessible : public LeafAccessible {
     return m_list ? QAccessible::queryAccessibleInterface(m_list.data()) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? described().value(1).toString() : QString();
+    return t == QAccessible::Name ? name() : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return QRect(); }
+  // Read from the one model role the list names for its headings, never
+  // from the whole row: a reader asks every row its role as the list takes
+  // the focus, and a book of 10,000 would keep the program from answering
+  // for seconds.
   QAccessible::Role role() const override {
-    bool ok = false;
-    const int role = described().value(0).toInt(&ok);
-    return ok ? QAccessible::Role(role) : QAccessible::ListItem;
+    QAbstractItemModel* model = modelOf(m_list);
+    const int heading = model ? headingRole(m_list, model) : -1;
+    if (heading < 0) return QAccessible::ListItem;
+    return model->index(m_row, 0).data(heading).toBool() ? QAccessible::Heading
+                                                         : QAccessible::ListItem;
   }
   QAccessible::State state() const override {
     QAccessible::State st;
@@ -227,11 +265,9 @@ class RowAccessible : public LeafAccessible {
   }
 
  private:
-  QVariantList described() const {
-    auto* model =
-        m_list ? qobject_cast<QAbstractItemModel*>(m_list->property("model").value<QObject*>())
-               : nullptr;
-    if (!model) return {};
+  QString name() const {
+    QAbstractItemModel* model = modelOf(m_list);
+    if (!model) return QString();
     const QModelIndex index = model->index(m_row, 0);
     QVariantMap data;
     const auto roles = model->roleNames();
@@ -241,7 +277,7 @@ class RowAccessible : public LeafAccessible {
     QMetaObject::invokeMethod(m_list.data(), "accessibleRow", Q_RETURN_ARG(QVariant, result),
                               Q_ARG(QVariant, data));
     if (result.userType() == qMetaTypeId<QJSValue>()) result = result.value<QJSValue>().toVariant();
-    return result.toList();
+    return result.toString();
   }
 
   QPointer<QQuickItem> m_list;
@@ -293,8 +329,10 @@ class ItemAccessible : public QAccessibleQuickItem {
     st.invisible = !isShownIn(item(), view);
     st.offscreen = !st.invisible && !onScreen(view);
     // Qt Quick says so of every focus scope around the focused item too;
-    // a screen reader wants the one item that takes the keys.
-    st.focused = !st.invisible && item() == focusedItem(item()->window());
+    // a screen reader wants the one item that takes the keys. The scene
+    // keeps its own focus while the keyboard is elsewhere (another view, a
+    // widget): only the view that has it has an item that does.
+    st.focused = !st.invisible && view->hasFocus() && item() == focusedItem(item()->window());
     // Qt Quick has no state for what opens and closes: the scene says it
     // (a group's heading).
     if (item()->property("accessibleExpandable").toBool()) {
@@ -303,6 +341,35 @@ class ItemAccessible : public QAccessibleQuickItem {
       st.collapsed = !st.expanded;
     }
     return st;
+  }
+
+  // Where the item is on the screen: where its view shows it. Qt Quick
+  // maps through the scene's offscreen window, which stays where the view
+  // first showed (before its window was framed) and never follows the
+  // window as it moves: a magnifier or a reader's mouse review would point
+  // beside the item.
+  QRect rect() const override {
+    QML::View* view = item()->window() ? viewOfScene(item()->window()) : nullptr;
+    if (!view) return QAccessibleQuickItem::rect();
+    const QRect qtQuick = QAccessibleQuickItem::rect();
+    if (qtQuick.isNull()) return qtQuick;
+    // Its size as Qt Quick gives it; its place from where the view is now.
+    const QPoint inScene = item()->mapToScene(QPointF(0, 0)).toPoint();
+    return QRect(view->mapToGlobal(inScene), qtQuick.size());
+  }
+
+  // A reader moving the focus moves the keyboard there: into the item's
+  // view, and its window, as a click would. Qt Quick's moves it only within
+  // the scene, and the keyboard stays where it was.
+  void doAction(const QString& name) override {
+    QML::View* view = item()->window() ? viewOfScene(item()->window()) : nullptr;
+    if (name != setFocusAction() || !view) {
+      QAccessibleQuickItem::doAction(name);
+      return;
+    }
+    item()->forceActiveFocus(Qt::OtherFocusReason);
+    if (!view->window()->isActiveWindow()) view->activateWindow();
+    view->setFocus(Qt::OtherFocusReason);
   }
 
   // The children a reader walks: the shown accessible items below, none
@@ -394,18 +461,20 @@ class ItemAccessible : public QAccessibleQuickItem {
       });
     return list;
   }
+  // A reader asks for every row in turn: what lies after the rows is
+  // looked for only when asked for, the header alone walked for the rest.
   QAccessibleInterface* rowChild(int index) const {
-    const RowsAround around = rowsAround(item());
+    const QList<QQuickItem*> before = rowsBefore(item());
     const int rows = rowCount(item());
     if (index < 0) return nullptr;
-    if (index < around.before.size())
-      return QAccessible::queryAccessibleInterface(around.before.at(index));
-    index -= around.before.size();
+    if (index < before.size()) return QAccessible::queryAccessibleInterface(before.at(index));
+    index -= before.size();
     if (index < rows) {
       QQuickItem* drawn = drawnRow(item(), index);
       return drawn ? QAccessible::queryAccessibleInterface(drawn) : undrawnRow(item(), index);
     }
     index -= rows;
+    const RowsAround around = rowsAround(item());
     return index < around.after.size()
                ? QAccessible::queryAccessibleInterface(around.after.at(index))
                : nullptr;
@@ -990,12 +1059,25 @@ class TabBarAccessible : public QAccessibleWidget {
   mutable QVector<TabAccessible*> m_tabs;
 };
 
+// A widget tab widget: its bar is its focus proxy, so Qt says it has the
+// focus whenever its bar has; the tab there says so itself.
+class TabWidgetAccessible : public QAccessibleWidget {
+ public:
+  explicit TabWidgetAccessible(QTabWidget* tabs) : QAccessibleWidget(tabs) {}
+  QAccessible::State state() const override {
+    QAccessible::State st = QAccessibleWidget::state();
+    if (static_cast<QTabWidget*>(widget())->tabBar()->hasFocus()) st.focused = false;
+    return st;
+  }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
   Q_UNUSED(className);
   if (!object) return nullptr;
   if (object->objectName() == QLatin1String(kArrivalName)) return new ArrivalAccessible(object);
   if (object == qApp) return new ApplicationAccessible;
   if (auto* bar = qobject_cast<QTabBar*>(object)) return new TabBarAccessible(bar);
+  if (auto* tabs = qobject_cast<QTabWidget*>(object)) return new TabWidgetAccessible(tabs);
   if (auto* view = qobject_cast<QML::View*>(object)) return new ViewAccessible(view);
   if (auto* window = qobject_cast<QML::Window*>(object))
     return new WindowAccessible(window, QAccessible::Window);
@@ -1063,6 +1145,17 @@ void passOnToReaders(QAccessibleEvent* event) {
   if (event->type() == QAccessible::Focus && iface && qobject_cast<QML::View*>(iface->object()) &&
       iface->focusChild())
     return;
+  // A widget tab bar taking the keyboard is told as its bar, a list with
+  // no entry: a reader hears "page tab list" and not which tab. The tab
+  // that has the keyboard is told instead, as Qt tells it when the
+  // current tab changes under the keyboard.
+  if (event->type() == QAccessible::Focus && iface && qobject_cast<QTabBar*>(iface->object())) {
+    if (QAccessibleInterface* tab = iface->focusChild()) {
+      QAccessibleEvent onTab(tab, QAccessible::Focus);
+      handOn(&onTab);
+      return;
+    }
+  }
   // A menu opened over a window takes the keyboard from it: Qt says the
   // window became inactive and active again, and the bridge tells a reader
   // of a window activated, whose name breaks into the entry it reads.

@@ -28,10 +28,15 @@ namespace Utils {
 // visibility and focus, and lists the scene's accessible items. The items
 // keep Qt Quick's interfaces (roles, names, actions, text), whose parent is
 // the offscreen window, so the tree is whole both ways: window -> view ->
-// scene -> items and back. Only their visibility is ours: Qt Quick takes an
-// item for hidden whenever its window is, and the offscreen window never
-// shows, so it would call every item hidden; ours follows the view, the
-// item and its ancestors as the user sees them.
+// scene -> items and back. Only their visibility, place and focus are
+// ours: Qt Quick takes an item for hidden whenever its window is, and the
+// offscreen window never shows, so it would call every item hidden; ours
+// follows the view, the item and its ancestors as the user sees them. The
+// offscreen window stays where the view first showed, so an item's place
+// is taken from the view, wherever its window has moved since; and the
+// scene keeps its focused item while the keyboard is elsewhere, so an item
+// has the focus only while its view has it (a reader moving the focus to
+// an item moves the keyboard into its view and window).
 // Showing the scene in a native window through a window container instead
 // would make the same tree, but a child native window breaks what relies on
 // the view being a plain widget: grabbing the scene (tests, the headless

@@ -14,6 +14,8 @@ Rectangle {
     height: keyGrid.y + keyGrid.height + ZPalette.unit * 2
     color: ZPalette.background
     border.color: ZPalette.border
+    // Its window's name, which a reader says as the pad takes the keyboard.
+    Accessible.name: qsTr("Dial Pad") + rootWindow.languageChangeProperty
 
     readonly property var keys: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"]
     property string typed: ""

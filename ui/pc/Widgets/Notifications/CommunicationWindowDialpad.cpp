@@ -31,6 +31,8 @@ bool CommunicationWindowDialpad::event(QEvent* e) {
     handleKeyEvent(static_cast<QKeyEvent*>(e));
   } else if (e->type() == QEvent::WindowDeactivate) {
     hideDialpad();
+  } else if (e->type() == QEvent::LanguageChange) {
+    emit languageChanged();
   }
   return View::event(e);
 }

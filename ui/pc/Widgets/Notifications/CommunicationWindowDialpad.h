@@ -15,6 +15,8 @@ namespace QML {
 class CommunicationWindowDialpad : public View {
   Q_OBJECT
   Q_PROPERTY(QObject* session READ session CONSTANT)
+  // The scene's texts are read again after a language switch.
+  Q_PROPERTY(QString languageChangeProperty READ languageChangeProperty NOTIFY languageChanged)
 
  public:
   // Digit values the scene's sendDTMF() takes for the star and hash keys.
@@ -24,6 +26,7 @@ class CommunicationWindowDialpad : public View {
   CommunicationWindowDialpad(QObject* session, QWidget* parent);
 
   QObject* session() const { return m_session.data(); }
+  QString languageChangeProperty() const { return QString(); }
 
   void hideDialpad();
   void handleKeyEvent(QKeyEvent* key);
@@ -33,6 +36,7 @@ class CommunicationWindowDialpad : public View {
 
  signals:
   void dialpadVisibleChanged();
+  void languageChanged();
 
  protected:
   bool event(QEvent* e) override;
