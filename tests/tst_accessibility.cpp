@@ -1400,17 +1400,24 @@ class TestAccessibility : public QObject {
     REQUIRE(chat.waitPageText(QStringLiteral("transcriptView"), QStringLiteral("Are you there?")));
     QTRY_VERIFY2(g_textChanges.join(QString()).contains(QLatin1String("Are you there?")),
                  qPrintable(g_textChanges.join(" | ")));
-    // And heard wherever the reader's focus is, as a notification: only
-    // what arrived, not the transcript before it.
-    QTRY_VERIFY2(g_alerts.size() == 1 && g_alerts.first().contains(QLatin1String("Are you there?")),
-                 qPrintable(g_alerts.join(" | ")));
-    QVERIFY2(!g_alerts.first().contains(earlier), qPrintable(g_alerts.first()));
+    // And heard wherever the reader's focus is, as a notification: who
+    // wrote what arrived, not the transcript before it.
+    QTRY_COMPARE(g_alerts, QStringList{QStringLiteral("Alice Moreno wrote: Are you there?")});
+    // Her next message names her too, though the page does not again.
+    RAZ::Demo::ChatDemo::receiveMessage(alice, QString(), QStringLiteral("Hello?"));
+    QTRY_COMPARE(g_alerts.value(1), QStringLiteral("Alice Moreno wrote: Hello?"));
+    QCOMPARE(g_alerts.size(), 2);
     // A file offered is answered by a reader's press, and from the keyboard:
     // its answers are controls, not links drawn in the page. The keyboard
     // is back in the message field after.
+    // Each offer says who offers which file.
+    const QRegularExpression offers(
+        QStringLiteral("^Alice Moreno offers the file notes-\\d+\\.txt$"));
     for (int i = 0; i < 2; ++i) {
+      g_alerts.clear();
       QVERIFY(Scenario::demo().offerFile(kAlice));
       REQUIRE(chat.waitVisible(QStringLiteral("offerDeclineButton")));
+      QTRY_VERIFY2(g_alerts.filter(offers).size() == 1, qPrintable(g_alerts.join(" | ")));
       const Tree offered = treeOf(window);
       VERIFY_TREE(offered);
       QVERIFY2(!offered
@@ -1464,9 +1471,15 @@ class TestAccessibility : public QObject {
       QTRY_VERIFY(where->isActiveWindow());
     }
     QCOMPARE(questions(), 1);
+    g_alerts.clear();
     QMetaObject::invokeMethod(where, "accept");
     REQUIRE(chat.waitPageText(QStringLiteral("transcriptView"),
                               QStringLiteral("File received, click to open")));
+    // Heard as it comes, with the file's name.
+    QTRY_VERIFY2(
+        g_alerts.filter(QRegularExpression(QStringLiteral("^notes-\\d+\\.txt: File received$")))
+                .size() == 1,
+        qPrintable(g_alerts.join(" | ")));
     g_textChanges.clear();
     REQUIRE(chat.focus(QStringLiteral("messageInput")));
     REQUIRE(chat.type(QStringLiteral("yes")));
@@ -1475,8 +1488,41 @@ class TestAccessibility : public QObject {
     // One's own message is heard as it is sent, as one received is.
     g_alerts.clear();
     REQUIRE(chat.press(Qt::Key_Return));
-    QTRY_VERIFY2(g_alerts.filter(QStringLiteral("yes")).size() == 1,
-                 qPrintable(g_alerts.join(" | ")));
+    QTRY_VERIFY2(
+        g_alerts.filter(QStringLiteral("yes")) == QStringList{QStringLiteral("You wrote: yes")},
+        qPrintable(g_alerts.join(" | ")));
+  }
+
+  // The first message of a conversation is heard as every other is, sent
+  // or received: the transcript it comes to was empty.
+  void firstMessagesAreHeard() {
+    REQUIRE(Scenario::signIn());
+    const auto openChat = [](const char* name, QML::CommunicationsWindow** window) {
+      QMenu* menu = nullptr;
+      QString problem = ZentTest::searchContactMenu(QString::fromLatin1(name), &menu);
+      if (problem.isEmpty()) problem = ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")});
+      if (problem.isEmpty()) problem = Scenario::waitForCommsWindow(name, window);
+      if (problem.isEmpty())
+        problem = SceneDriver::of(*window).waitVisible(QStringLiteral("messageInput"));
+      return problem;
+    };
+    QML::CommunicationsWindow* felix = nullptr;
+    REQUIRE(openChat(kFelixName, &felix));
+    SceneDriver felixChat = SceneDriver::of(felix);
+    QCOMPARE(felixChat.pageText(QStringLiteral("transcriptView")).trimmed(), QString());
+    g_alerts.clear();
+    RAZ::Demo::ChatDemo::receiveMessage(felix->getSession()->getChatInterface(), QString(),
+                                        QStringLiteral("Hi, a minute?"));
+    QTRY_COMPARE(g_alerts, QStringList{QStringLiteral("Felix Brandt wrote: Hi, a minute?")});
+
+    QML::CommunicationsWindow* ines = nullptr;
+    REQUIRE(openChat(kInesName, &ines));
+    SceneDriver inesChat = SceneDriver::of(ines);
+    QCOMPARE(inesChat.pageText(QStringLiteral("transcriptView")).trimmed(), QString());
+    g_alerts.clear();
+    REQUIRE(ZentTest::send(inesChat, QStringLiteral("Lunch?")));
+    QTRY_COMPARE(g_alerts, QStringList{QStringLiteral("You wrote: Lunch?")});
+    REQUIRE(ZentTest::searchContacts(QString()));
   }
 };
 

@@ -618,11 +618,7 @@ const char kToldText[] = "_zent_toldText";
 // The dynamic property of an item whose interface a reader has asked for.
 const char kReaderAsked[] = "_zent_readerAsked";
 
-// The dynamic property of a transcript that holds what was just added to
-// it, until the turn of the event loop ends (a message is added to the page
-// and then said to have arrived, in one go), and the name and text property
-// of what tells a reader of an arrival.
-const char kJustAdded[] = "_zent_justAdded";
+// The name and text property of what tells a reader of an arrival.
 const char kArrivalName[] = "_zent_arrival";
 const char kArrivalText[] = "_zent_arrivalText";
 
@@ -676,9 +672,6 @@ void tellTextChange(QQuickItem* item) {
   if (!item || (!QAccessible::isActive() && !item->property(kReaderAsked).toBool())) return;
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
   if (!iface) return;
-  // Of a transcript never told of before, the whole history would be
-  // heard as what arrived.
-  const bool toldBefore = item->property(kToldText).isValid();
   const QString before = item->property(kToldText).toString();
   const QString now = iface->text(QAccessible::Value);
   if (now == before) return;
@@ -688,10 +681,6 @@ void tellTextChange(QQuickItem* item) {
     QAccessibleTextInsertEvent event(iface, before.size(), added);
     QAccessible::updateAccessibility(&event);
     emit announcements()->told(QAccessible::TextInserted, item, added);
-    if (toldBefore) {
-      item->setProperty(kJustAdded, added);
-      QTimer::singleShot(0, item, [item] { item->setProperty(kJustAdded, QVariant()); });
-    }
   } else {
     QAccessibleTextUpdateEvent event(iface, 0, before, now);
     QAccessible::updateAccessibility(&event);
@@ -1136,13 +1125,6 @@ void registerScene(QML::View* view, QQuickWindow* scene) {
 }
 
 void textChanged(QQuickItem* item) { tellTextChange(item); }
-
-void messageArrived(QQuickItem* transcript) {
-  if (!transcript) return;
-  const QString added = transcript->property(kJustAdded).toString().trimmed();
-  transcript->setProperty(kJustAdded, QVariant());
-  if (!added.isEmpty()) tellArrival(transcript, added);
-}
 
 void notify(QObject* near, const QString& text) {
   if (near && !text.trimmed().isEmpty()) tellArrival(near, text.trimmed());
