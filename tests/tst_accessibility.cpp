@@ -338,16 +338,22 @@ void recordActivation(QAccessibleEvent* event) {
     ++g_windowsActivatedUnderMenu;
 }
 
-// Focus events as the bridge receives them, and every text an event about
-// a text or a value hands it, with the object it is about.
+// Focus events as the bridge receives them, every text an event about a
+// text or a value hands it, with the object it is about, and the objects
+// told to have been checked or unchecked.
 QStringList g_focusEvents;
 QList<QPair<QPointer<QObject>, QString>> g_eventTexts;
+QList<QPointer<QObject>> g_checkedChanges;
 void recordEvent(QAccessibleEvent* event) {
   QAccessibleInterface* iface = event->accessibleInterface();
   if (!iface) return;
   recordActivation(event);
   QPointer<QObject> object = iface->object();
   switch (event->type()) {
+    case QAccessible::StateChanged:
+      if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked)
+        g_checkedChanges << object;
+      break;
     case QAccessible::Focus:
       g_focusEvents << iface->text(QAccessible::Name);
       break;
@@ -875,6 +881,33 @@ class TestAccessibility : public QObject {
     QAccessibleInterface* button = tree.named(QAccessible::Button, QStringLiteral("Call Settings"));
     QVERIFY2(button, qPrintable(tree.names(QAccessible::Button)));
     QVERIFY(button->state().focusable);
+    // A service switched on and off from the toolbar reads as a check box,
+    // checked while it is on.
+    for (const char* service :
+         {"Graniteway Anywhere", "Remote Office", "Call Forwarding", "Do Not Disturb"}) {
+      QAccessibleInterface* toggle =
+          tree.named(QAccessible::CheckBox, QString::fromLatin1(service));
+      QVERIFY2(toggle && toggle->state().checkable && toggle->state().focusable,
+               qPrintable(tree.names(QAccessible::CheckBox)));
+      QCOMPARE(bool(toggle->state().checked), toggle->object()->property("active").toBool());
+    }
+    // Space on Do Not Disturb switches it, and the change is told where
+    // the keyboard is; a reader's toggle switches it back.
+    QQuickItem* dnd = scene.item(QStringLiteral("doNotDisturbButton"));
+    QVERIFY(dnd);
+    const bool wasOn = dnd->property("active").toBool();
+    QAccessibleInterface* dndIface = accessibleOf(dnd);
+    g_checkedChanges.clear();
+    REQUIRE(scene.focus(QStringLiteral("doNotDisturbButton")));
+    REQUIRE(scene.press(Qt::Key_Space));
+    QTRY_COMPARE(dnd->property("active").toBool(), !wasOn);
+    QCOMPARE(bool(dndIface->state().checked), !wasOn);
+    QTRY_VERIFY(g_checkedChanges.contains(dnd));
+    QVERIFY(dndIface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    dndIface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(dnd->property("active").toBool(), wasOn);
+    QCOMPARE(bool(dndIface->state().checked), wasOn);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QML::CallSettings* settings = nullptr;
     REQUIRE(ZentTest::waitForWindow<QML::CallSettings>(&settings));
@@ -902,15 +935,26 @@ class TestAccessibility : public QObject {
              qPrintable(located.names(QAccessible::CheckBox)));
     QVERIFY2(located.named(QAccessible::Button, QStringLiteral("Configure ") + number),
              qPrintable(located.names(QAccessible::Button)));
-    // Each service's state is read, and each pen says what it edits.
+    // Each service's state is read, and each pen says what it edits and,
+    // as Tab passes the line beside it, how that service stands.
     for (const char* tab : {"Forward Calls", "Graniteway Remote Office"}) {
       REQUIRE(page.click(page.row(QStringLiteral("tabRow"), QString::fromLatin1(tab))));
-      const QString edit = tab[0] == 'F' ? QStringLiteral("Edit Forward when busy")
-                                         : QStringLiteral("Edit Remote Office");
+      const bool forwarding = tab[0] == 'F';
+      const QString edit = forwarding ? QStringLiteral("Edit Forward when busy")
+                                      : QStringLiteral("Edit Remote Office");
       Tree services;
       QTRY_VERIFY2((services = treeOf(settings)).named(QAccessible::Button, edit),
                    qPrintable(services.names(QAccessible::Button)));
       VERIFY_TREE(services);
+      QAccessibleInterface* pen = services.named(QAccessible::Button, edit);
+      const QString stands = pen->text(QAccessible::Description);
+      QVERIFY2(stands.startsWith(forwarding ? QLatin1String("Forward when busy: ")
+                                            : QLatin1String("Service: ")) &&
+                   (stands.contains(QLatin1String("Enabled")) ||
+                    stands.contains(QLatin1String("Disabled"))),
+               qPrintable(stands));
+      QVERIFY2(services.named(QAccessible::StaticText, stands),
+               qPrintable(services.names(QAccessible::StaticText)));
     }
     // A number to ring says what it is and which one a button removes.
     REQUIRE(page.click(
