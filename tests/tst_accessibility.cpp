@@ -56,6 +56,7 @@
 #include "Utils/Accessibility.h"
 #include "Utils/ZentUrlHandler.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
+#include "Widgets/Notifications/Notification.h"
 #include "dialogs/LocationPublish.h"
 #include "dialogs/MessageWindow.h"
 #include "dialogs/PreferencesWindow.h"
@@ -1173,6 +1174,36 @@ class TestAccessibility : public QObject {
     const bool shown = scene.row(QStringLiteral("errorRow"), g_alerts.first()) != nullptr;
     QVERIFY(Scenario::demo().restoreService());
     QVERIFY2(shown, qPrintable(g_alerts.join(" | ")));
+  }
+
+  // Why a call the party never took ended is a notification named by what
+  // it says, heard as it shows wherever the reader's focus is.
+  void callEndedNoticeIsHeard() {
+    REQUIRE(Scenario::signIn());
+    REQUIRE(ZentTest::searchContacts(QStringLiteral("102")));
+    SceneDriver main = Scenario::mainScene();
+    REQUIRE(main.waitText(QStringLiteral("dialRowText"), QStringLiteral("Call 102")));
+    const QString declined = QStringLiteral("Bruno Keller declined the call");
+    ZentTest::Sightings seen;
+    g_alerts.clear();
+    REQUIRE(main.click(QStringLiteral("dialRow")));
+    REQUIRE(seen.toast(declined));
+    QTRY_VERIFY2(g_alerts.contains(declined), qPrintable(g_alerts.join(" | ")));
+    QPointer<Widgets::Notifications::Notification> toast;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+      if (auto* n = qobject_cast<Widgets::Notifications::Notification*>(w))
+        if (n->text() == declined) toast = n;
+    QVERIFY(toast);
+    QAccessibleInterface* notice = accessibleOf(toast);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), declined);
+    const Tree tree = treeOf(toast);
+    VERIFY_TREE(tree);
+    QVERIFY2(tree.named(QAccessible::Button, QStringLiteral("Close")),
+             qPrintable(tree.names(QAccessible::Button)));
+    if (toast) toast->close();
+    REQUIRE(ZentTest::searchContacts(QString()));
   }
 
   // The location dialog: its field named, no nameless label in it.

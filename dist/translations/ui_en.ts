@@ -5168,4 +5168,11 @@ Are you sure you want to continue?</translation>
         <translation>collapsed</translation>
     </message>
 </context>
+<context>
+    <name>Widgets::Notifications::Notification</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

@@ -5109,4 +5109,11 @@ Are you sure you want to continue?</source>
         <translation>contraído</translation>
     </message>
 </context>
+<context>
+    <name>Widgets::Notifications::Notification</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
 </TS>

@@ -34,6 +34,7 @@
 #pragma GCC diagnostic pop
 #include <QtQuick/private/qquicktextedit_p.h>
 
+#include "Widgets/Notifications/Notification.h"
 #include "Widgets/Window.h"
 #include "dialogs/MessageWindow.h"
 #include "libqml/items/ComboBoxAdapters.h"
@@ -612,6 +613,21 @@ class WindowAccessible : public QAccessibleWidget {
   QAccessible::Role m_topLevelRole;
 };
 
+// A toast (why a call ended, where a call went): a notification named by
+// what it says, which readers speak as it shows; it never takes the
+// keyboard from what the user does, and an alert is spoken only when it
+// does.
+class ToastAccessible : public QAccessibleWidget {
+ public:
+  explicit ToastAccessible(Widgets::Notifications::Notification* toast)
+      : QAccessibleWidget(toast, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name)
+      return static_cast<Widgets::Notifications::Notification*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 // The dynamic property that holds the text a reader was last told of.
 const char kToldText[] = "_zent_toldText";
 
@@ -990,6 +1006,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     return new WindowAccessible(window, QAccessible::Window);
   if (auto* window = qobject_cast<Widgets::Window*>(object))
     return new WindowAccessible(window, QAccessible::Dialog);
+  if (auto* toast = qobject_cast<Widgets::Notifications::Notification*>(object))
+    return new ToastAccessible(toast);
   // A plain dialog laid into another window (a message window's body) is
   // part of that window, not a second dialog without a name.
   if (object->metaObject() == &QDialog::staticMetaObject)
@@ -1130,15 +1148,15 @@ void notify(QObject* near, const QString& text) {
   if (near && !text.trimmed().isEmpty()) tellArrival(near, text.trimmed());
 }
 
-void announce(QML::View* view) {
-  if (!view || !view->isWindow()) return;
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+void announce(QWidget* popup) {
+  if (!popup || !popup->isWindow()) return;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(popup);
   if (!iface) return;
   const QAccessible::Role role = iface->role();
   if (role != QAccessible::AlertMessage && role != QAccessible::Notification) return;
   QAccessibleEvent event(iface, QAccessible::Alert);
   QAccessible::updateAccessibility(&event);
-  emit announcements()->told(QAccessible::Alert, view, iface->text(QAccessible::Name));
+  emit announcements()->told(QAccessible::Alert, popup, iface->text(QAccessible::Name));
 }
 
 void viewFocused(QML::View* view) {

@@ -4,6 +4,7 @@
 
 class QQuickItem;
 class QQuickWindow;
+class QWidget;
 
 namespace QML {
 class View;
@@ -69,11 +70,11 @@ void textChanged(QQuickItem* item);
 // readers speak an alert only when it takes the focus.
 void notify(QObject* near, const QString& text);
 
-// A popup view whose scene is an alert or a notification (an incoming call
-// or chat) is announced when it appears: its name says who and what. The
-// desktop's bridge passes no alert event on; readers speak a notification
-// as soon as it shows.
-void announce(QML::View* view);
+// A popup that is an alert or a notification (a view whose scene is one:
+// an incoming call or chat; a toast: why a call ended) is announced when
+// it appears: its name says who and what. The desktop's bridge passes no
+// alert event on; readers speak a notification as soon as it shows.
+void announce(QWidget* popup);
 
 // Tells a reader again which item of `view`'s scene has the keyboard, once
 // the view has taken it: Qt tells of the view itself after it told of the
