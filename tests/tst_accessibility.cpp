@@ -57,6 +57,7 @@
 #include "Utils/ZentUrlHandler.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
 #include "Widgets/Notifications/CommunicationWindowDialpad.h"
+#include "Widgets/Notifications/Notification.h"
 #include "dialogs/LocationPublish.h"
 #include "dialogs/MessageWindow.h"
 #include "dialogs/PreferencesWindow.h"
@@ -339,16 +340,22 @@ void recordActivation(QAccessibleEvent* event) {
     ++g_windowsActivatedUnderMenu;
 }
 
-// Focus events as the bridge receives them, and every text an event about
-// a text or a value hands it, with the object it is about.
+// Focus events as the bridge receives them, every text an event about a
+// text or a value hands it, with the object it is about, and the objects
+// told to have been checked or unchecked.
 QStringList g_focusEvents;
 QList<QPair<QPointer<QObject>, QString>> g_eventTexts;
+QList<QPointer<QObject>> g_checkedChanges;
 void recordEvent(QAccessibleEvent* event) {
   QAccessibleInterface* iface = event->accessibleInterface();
   if (!iface) return;
   recordActivation(event);
   QPointer<QObject> object = iface->object();
   switch (event->type()) {
+    case QAccessible::StateChanged:
+      if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked)
+        g_checkedChanges << object;
+      break;
     case QAccessible::Focus:
       g_focusEvents << iface->text(QAccessible::Name);
       break;
@@ -901,6 +908,33 @@ class TestAccessibility : public QObject {
     QAccessibleInterface* button = tree.named(QAccessible::Button, QStringLiteral("Call Settings"));
     QVERIFY2(button, qPrintable(tree.names(QAccessible::Button)));
     QVERIFY(button->state().focusable);
+    // A service switched on and off from the toolbar reads as a check box,
+    // checked while it is on.
+    for (const char* service :
+         {"Graniteway Anywhere", "Remote Office", "Call Forwarding", "Do Not Disturb"}) {
+      QAccessibleInterface* toggle =
+          tree.named(QAccessible::CheckBox, QString::fromLatin1(service));
+      QVERIFY2(toggle && toggle->state().checkable && toggle->state().focusable,
+               qPrintable(tree.names(QAccessible::CheckBox)));
+      QCOMPARE(bool(toggle->state().checked), toggle->object()->property("active").toBool());
+    }
+    // Space on Do Not Disturb switches it, and the change is told where
+    // the keyboard is; a reader's toggle switches it back.
+    QQuickItem* dnd = scene.item(QStringLiteral("doNotDisturbButton"));
+    QVERIFY(dnd);
+    const bool wasOn = dnd->property("active").toBool();
+    QAccessibleInterface* dndIface = accessibleOf(dnd);
+    g_checkedChanges.clear();
+    REQUIRE(scene.focus(QStringLiteral("doNotDisturbButton")));
+    REQUIRE(scene.press(Qt::Key_Space));
+    QTRY_COMPARE(dnd->property("active").toBool(), !wasOn);
+    QCOMPARE(bool(dndIface->state().checked), !wasOn);
+    QTRY_VERIFY(g_checkedChanges.contains(dnd));
+    QVERIFY(dndIface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    dndIface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(dnd->property("active").toBool(), wasOn);
+    QCOMPARE(bool(dndIface->state().checked), wasOn);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QML::CallSettings* settings = nullptr;
     REQUIRE(ZentTest::waitForWindow<QML::CallSettings>(&settings));
@@ -928,15 +962,26 @@ class TestAccessibility : public QObject {
              qPrintable(located.names(QAccessible::CheckBox)));
     QVERIFY2(located.named(QAccessible::Button, QStringLiteral("Configure ") + number),
              qPrintable(located.names(QAccessible::Button)));
-    // Each service's state is read, and each pen says what it edits.
+    // Each service's state is read, and each pen says what it edits and,
+    // as Tab passes the line beside it, how that service stands.
     for (const char* tab : {"Forward Calls", "Graniteway Remote Office"}) {
       REQUIRE(page.click(page.row(QStringLiteral("tabRow"), QString::fromLatin1(tab))));
-      const QString edit = tab[0] == 'F' ? QStringLiteral("Edit Forward when busy")
-                                         : QStringLiteral("Edit Remote Office");
+      const bool forwarding = tab[0] == 'F';
+      const QString edit = forwarding ? QStringLiteral("Edit Forward when busy")
+                                      : QStringLiteral("Edit Remote Office");
       Tree services;
       QTRY_VERIFY2((services = treeOf(settings)).named(QAccessible::Button, edit),
                    qPrintable(services.names(QAccessible::Button)));
       VERIFY_TREE(services);
+      QAccessibleInterface* pen = services.named(QAccessible::Button, edit);
+      const QString stands = pen->text(QAccessible::Description);
+      QVERIFY2(stands.startsWith(forwarding ? QLatin1String("Forward when busy: ")
+                                            : QLatin1String("Service: ")) &&
+                   (stands.contains(QLatin1String("Enabled")) ||
+                    stands.contains(QLatin1String("Disabled"))),
+               qPrintable(stands));
+      QVERIFY2(services.named(QAccessible::StaticText, stands),
+               qPrintable(services.names(QAccessible::StaticText)));
     }
     // A number to ring says what it is and which one a button removes.
     REQUIRE(page.click(
@@ -1185,6 +1230,36 @@ class TestAccessibility : public QObject {
     const bool shown = scene.row(QStringLiteral("errorRow"), g_alerts.first()) != nullptr;
     QVERIFY(Scenario::demo().restoreService());
     QVERIFY2(shown, qPrintable(g_alerts.join(" | ")));
+  }
+
+  // Why a call the party never took ended is a notification named by what
+  // it says, heard as it shows wherever the reader's focus is.
+  void callEndedNoticeIsHeard() {
+    REQUIRE(Scenario::signIn());
+    REQUIRE(ZentTest::searchContacts(QStringLiteral("102")));
+    SceneDriver main = Scenario::mainScene();
+    REQUIRE(main.waitText(QStringLiteral("dialRowText"), QStringLiteral("Call 102")));
+    const QString declined = QStringLiteral("Bruno Keller declined the call");
+    ZentTest::Sightings seen;
+    g_alerts.clear();
+    REQUIRE(main.click(QStringLiteral("dialRow")));
+    REQUIRE(seen.toast(declined));
+    QTRY_VERIFY2(g_alerts.contains(declined), qPrintable(g_alerts.join(" | ")));
+    QPointer<Widgets::Notifications::Notification> toast;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+      if (auto* n = qobject_cast<Widgets::Notifications::Notification*>(w))
+        if (n->text() == declined) toast = n;
+    QVERIFY(toast);
+    QAccessibleInterface* notice = accessibleOf(toast);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), declined);
+    const Tree tree = treeOf(toast);
+    VERIFY_TREE(tree);
+    QVERIFY2(tree.named(QAccessible::Button, QStringLiteral("Close")),
+             qPrintable(tree.names(QAccessible::Button)));
+    if (toast) toast->close();
+    REQUIRE(ZentTest::searchContacts(QString()));
   }
 
   // The location dialog: its field named, no nameless label in it.
@@ -1471,17 +1546,24 @@ class TestAccessibility : public QObject {
     REQUIRE(chat.waitPageText(QStringLiteral("transcriptView"), QStringLiteral("Are you there?")));
     QTRY_VERIFY2(g_textChanges.join(QString()).contains(QLatin1String("Are you there?")),
                  qPrintable(g_textChanges.join(" | ")));
-    // And heard wherever the reader's focus is, as a notification: only
-    // what arrived, not the transcript before it.
-    QTRY_VERIFY2(g_alerts.size() == 1 && g_alerts.first().contains(QLatin1String("Are you there?")),
-                 qPrintable(g_alerts.join(" | ")));
-    QVERIFY2(!g_alerts.first().contains(earlier), qPrintable(g_alerts.first()));
+    // And heard wherever the reader's focus is, as a notification: who
+    // wrote what arrived, not the transcript before it.
+    QTRY_COMPARE(g_alerts, QStringList{QStringLiteral("Alice Moreno wrote: Are you there?")});
+    // Her next message names her too, though the page does not again.
+    RAZ::Demo::ChatDemo::receiveMessage(alice, QString(), QStringLiteral("Hello?"));
+    QTRY_COMPARE(g_alerts.value(1), QStringLiteral("Alice Moreno wrote: Hello?"));
+    QCOMPARE(g_alerts.size(), 2);
     // A file offered is answered by a reader's press, and from the keyboard:
     // its answers are controls, not links drawn in the page. The keyboard
     // is back in the message field after.
+    // Each offer says who offers which file.
+    const QRegularExpression offers(
+        QStringLiteral("^Alice Moreno offers the file notes-\\d+\\.txt$"));
     for (int i = 0; i < 2; ++i) {
+      g_alerts.clear();
       QVERIFY(Scenario::demo().offerFile(kAlice));
       REQUIRE(chat.waitVisible(QStringLiteral("offerDeclineButton")));
+      QTRY_VERIFY2(g_alerts.filter(offers).size() == 1, qPrintable(g_alerts.join(" | ")));
       const Tree offered = treeOf(window);
       VERIFY_TREE(offered);
       QVERIFY2(!offered
@@ -1535,9 +1617,15 @@ class TestAccessibility : public QObject {
       QTRY_VERIFY(where->isActiveWindow());
     }
     QCOMPARE(questions(), 1);
+    g_alerts.clear();
     QMetaObject::invokeMethod(where, "accept");
     REQUIRE(chat.waitPageText(QStringLiteral("transcriptView"),
                               QStringLiteral("File received, click to open")));
+    // Heard as it comes, with the file's name.
+    QTRY_VERIFY2(
+        g_alerts.filter(QRegularExpression(QStringLiteral("^notes-\\d+\\.txt: File received$")))
+                .size() == 1,
+        qPrintable(g_alerts.join(" | ")));
     g_textChanges.clear();
     REQUIRE(chat.focus(QStringLiteral("messageInput")));
     REQUIRE(chat.type(QStringLiteral("yes")));
@@ -1546,8 +1634,41 @@ class TestAccessibility : public QObject {
     // One's own message is heard as it is sent, as one received is.
     g_alerts.clear();
     REQUIRE(chat.press(Qt::Key_Return));
-    QTRY_VERIFY2(g_alerts.filter(QStringLiteral("yes")).size() == 1,
-                 qPrintable(g_alerts.join(" | ")));
+    QTRY_VERIFY2(
+        g_alerts.filter(QStringLiteral("yes")) == QStringList{QStringLiteral("You wrote: yes")},
+        qPrintable(g_alerts.join(" | ")));
+  }
+
+  // The first message of a conversation is heard as every other is, sent
+  // or received: the transcript it comes to was empty.
+  void firstMessagesAreHeard() {
+    REQUIRE(Scenario::signIn());
+    const auto openChat = [](const char* name, QML::CommunicationsWindow** window) {
+      QMenu* menu = nullptr;
+      QString problem = ZentTest::searchContactMenu(QString::fromLatin1(name), &menu);
+      if (problem.isEmpty()) problem = ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")});
+      if (problem.isEmpty()) problem = Scenario::waitForCommsWindow(name, window);
+      if (problem.isEmpty())
+        problem = SceneDriver::of(*window).waitVisible(QStringLiteral("messageInput"));
+      return problem;
+    };
+    QML::CommunicationsWindow* felix = nullptr;
+    REQUIRE(openChat(kFelixName, &felix));
+    SceneDriver felixChat = SceneDriver::of(felix);
+    QCOMPARE(felixChat.pageText(QStringLiteral("transcriptView")).trimmed(), QString());
+    g_alerts.clear();
+    RAZ::Demo::ChatDemo::receiveMessage(felix->getSession()->getChatInterface(), QString(),
+                                        QStringLiteral("Hi, a minute?"));
+    QTRY_COMPARE(g_alerts, QStringList{QStringLiteral("Felix Brandt wrote: Hi, a minute?")});
+
+    QML::CommunicationsWindow* ines = nullptr;
+    REQUIRE(openChat(kInesName, &ines));
+    SceneDriver inesChat = SceneDriver::of(ines);
+    QCOMPARE(inesChat.pageText(QStringLiteral("transcriptView")).trimmed(), QString());
+    g_alerts.clear();
+    REQUIRE(ZentTest::send(inesChat, QStringLiteral("Lunch?")));
+    QTRY_COMPARE(g_alerts, QStringList{QStringLiteral("You wrote: Lunch?")});
+    REQUIRE(ZentTest::searchContacts(QString()));
   }
 };
 

@@ -106,7 +106,7 @@ class FakeTranscript : public QObject {
  signals:
   void messageAdded(QVariant message, QVariant prepend = false);
   void incomingMessage();
-  void sentMessage();
+  void readerNotice(QString text);
   void stateChanged(QVariant id, QVariant html);
   void progressChanged(QVariant id, QVariant percent, QVariant bytes);
   void contactNameChanged(QVariant id, QVariant name);

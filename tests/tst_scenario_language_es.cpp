@@ -25,6 +25,7 @@
 #include "DemoPeople.h"
 #include "Scenario.h"
 #include "TestSupport.h"
+#include "Utils/Accessibility.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
 #include "dialogs/LocationPublish.h"
 #include "dialogs/PreferencesWindow.h"
@@ -105,6 +106,12 @@ class ScenarioLanguageSpanish : public ZentTest::ScenarioTestObject {
     QVERIFY(ines);
     const QStringList said = {QStringLiteral("first line"), QStringLiteral("second line"),
                               QStringLiteral("third line")};
+    // What a screen reader hears of each message, in Spanish too.
+    QStringList heard;
+    QObject listening;
+    QObject::connect(Utils::Accessibility::announcements(),
+                     &Utils::Accessibility::Announcements::told, &listening,
+                     [&heard](int, QObject*, const QString& text) { heard << text; });
     for (int i = 0; i < said.size(); ++i) {
       if (i == 1) {
         ChatDemo::receiveMessage(ines, QString(), said.at(i));
@@ -115,6 +122,9 @@ class ScenarioLanguageSpanish : public ZentTest::ScenarioTestObject {
       }
       REQUIRE(chat.waitPageText(kTranscript, said.at(i)));
     }
+    QTRY_VERIFY2(heard.contains(QStringLiteral("Usted escribió: first line")) &&
+                     heard.contains(QStringLiteral("Ines Haddad escribió: second line")),
+                 qPrintable(heard.join(" | ")));
     REQUIRE(pageMenuHolds(chat, QStringLiteral("Seleccionar todo")));
     SceneDriver main = Scenario::mainScene();
     // The user's own room, where someone comes in: its transcript says so.

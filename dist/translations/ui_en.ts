@@ -3474,6 +3474,27 @@ Are you sure you want to continue?</translation>
         <source>Transfer failed. The file could not be saved: %1</source>
         <translation>Transfer failed. The file could not be saved: %1</translation>
     </message>
+    <message>
+        <source>You wrote: %1</source>
+        <translation>You wrote: %1</translation>
+    </message>
+    <message>
+        <source>%1 wrote: %2</source>
+        <translation>%1 wrote: %2</translation>
+    </message>
+    <message>
+        <source>%1 offers the file %2</source>
+        <translation>%1 offers the file %2</translation>
+    </message>
+    <message>
+        <source>File received</source>
+        <translation>File received</translation>
+    </message>
+    <message>
+        <extracomment>%1 is a file&apos;s name, %2 how its transfer ended (&quot;File received&quot;)</extracomment>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Overlays</name>
@@ -5156,6 +5177,13 @@ Are you sure you want to continue?</translation>
     <message>
         <source>Dial Pad</source>
         <translation>Dial Pad</translation>
+    </message>
+</context>
+<context>
+    <name>Widgets::Notifications::Notification</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -3415,6 +3415,27 @@ Are you sure you want to continue?</source>
         <source>Transfer failed. The file could not be saved: %1</source>
         <translation>Error en la transferencia. No se pudo guardar el archivo: %1</translation>
     </message>
+    <message>
+        <source>You wrote: %1</source>
+        <translation>Usted escribió: %1</translation>
+    </message>
+    <message>
+        <source>%1 wrote: %2</source>
+        <translation>%1 escribió: %2</translation>
+    </message>
+    <message>
+        <source>%1 offers the file %2</source>
+        <translation>%1 ofrece el archivo %2</translation>
+    </message>
+    <message>
+        <source>File received</source>
+        <translation>Archivo recibido</translation>
+    </message>
+    <message>
+        <extracomment>%1 is a file&apos;s name, %2 how its transfer ended (&quot;File received&quot;)</extracomment>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Overlays</name>
@@ -5097,6 +5118,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>Dial Pad</source>
         <translation>Teclado</translation>
+    </message>
+</context>
+<context>
+    <name>Widgets::Notifications::Notification</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,7 @@ FocusScope {
         height: 30
         spacing: ZPalette.unit * 2
         ZLabel {
+            id: summaryText
             objectName: "summary"
             width: parent.width - editButton.width - parent.spacing
             anchors.verticalCenter: parent.verticalCenter
@@ -156,8 +157,11 @@ FocusScope {
             }
             // The pen alone does not say what it does.
             onHoveredChanged: hovered ? editTip.showToolTip(qsTr("Edit") + item.lc) : editTip.hideToolTip()
-            // Of four pens on the page, each says which service it edits.
+            // Of four pens on the page, each says which service it edits,
+            // and the line beside it how that service stands: Tab passes
+            // the line by.
             Accessible.name: qsTr("Edit %1").arg(item.title) + item.lc
+            Accessible.description: summaryText.text
             Kelvantic.ToolTip { id: editTip }
         }
     }

@@ -35,6 +35,7 @@
 #pragma GCC diagnostic pop
 #include <QtQuick/private/qquicktextedit_p.h>
 
+#include "Widgets/Notifications/Notification.h"
 #include "Widgets/Window.h"
 #include "dialogs/MessageWindow.h"
 #include "libqml/items/ComboBoxAdapters.h"
@@ -681,17 +682,28 @@ class WindowAccessible : public QAccessibleWidget {
   QAccessible::Role m_topLevelRole;
 };
 
+// A toast (why a call ended, where a call went): a notification named by
+// what it says, which readers speak as it shows; it never takes the
+// keyboard from what the user does, and an alert is spoken only when it
+// does.
+class ToastAccessible : public QAccessibleWidget {
+ public:
+  explicit ToastAccessible(Widgets::Notifications::Notification* toast)
+      : QAccessibleWidget(toast, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name)
+      return static_cast<Widgets::Notifications::Notification*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 // The dynamic property that holds the text a reader was last told of.
 const char kToldText[] = "_zent_toldText";
 
 // The dynamic property of an item whose interface a reader has asked for.
 const char kReaderAsked[] = "_zent_readerAsked";
 
-// The dynamic property of a transcript that holds what was just added to
-// it, until the turn of the event loop ends (a message is added to the page
-// and then said to have arrived, in one go), and the name and text property
-// of what tells a reader of an arrival.
-const char kJustAdded[] = "_zent_justAdded";
+// The name and text property of what tells a reader of an arrival.
 const char kArrivalName[] = "_zent_arrival";
 const char kArrivalText[] = "_zent_arrivalText";
 
@@ -745,9 +757,6 @@ void tellTextChange(QQuickItem* item) {
   if (!item || (!QAccessible::isActive() && !item->property(kReaderAsked).toBool())) return;
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
   if (!iface) return;
-  // Of a transcript never told of before, the whole history would be
-  // heard as what arrived.
-  const bool toldBefore = item->property(kToldText).isValid();
   const QString before = item->property(kToldText).toString();
   const QString now = iface->text(QAccessible::Value);
   if (now == before) return;
@@ -757,10 +766,6 @@ void tellTextChange(QQuickItem* item) {
     QAccessibleTextInsertEvent event(iface, before.size(), added);
     QAccessible::updateAccessibility(&event);
     emit announcements()->told(QAccessible::TextInserted, item, added);
-    if (toldBefore) {
-      item->setProperty(kJustAdded, added);
-      QTimer::singleShot(0, item, [item] { item->setProperty(kJustAdded, QVariant()); });
-    }
   } else {
     QAccessibleTextUpdateEvent event(iface, 0, before, now);
     QAccessible::updateAccessibility(&event);
@@ -1083,6 +1088,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     return new WindowAccessible(window, QAccessible::Window);
   if (auto* window = qobject_cast<Widgets::Window*>(object))
     return new WindowAccessible(window, QAccessible::Dialog);
+  if (auto* toast = qobject_cast<Widgets::Notifications::Notification*>(object))
+    return new ToastAccessible(toast);
   // A plain dialog laid into another window (a message window's body) is
   // part of that window, not a second dialog without a name.
   if (object->metaObject() == &QDialog::staticMetaObject)
@@ -1230,26 +1237,19 @@ void registerScene(QML::View* view, QQuickWindow* scene) {
 
 void textChanged(QQuickItem* item) { tellTextChange(item); }
 
-void messageArrived(QQuickItem* transcript) {
-  if (!transcript) return;
-  const QString added = transcript->property(kJustAdded).toString().trimmed();
-  transcript->setProperty(kJustAdded, QVariant());
-  if (!added.isEmpty()) tellArrival(transcript, added);
-}
-
 void notify(QObject* near, const QString& text) {
   if (near && !text.trimmed().isEmpty()) tellArrival(near, text.trimmed());
 }
 
-void announce(QML::View* view) {
-  if (!view || !view->isWindow()) return;
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+void announce(QWidget* popup) {
+  if (!popup || !popup->isWindow()) return;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(popup);
   if (!iface) return;
   const QAccessible::Role role = iface->role();
   if (role != QAccessible::AlertMessage && role != QAccessible::Notification) return;
   QAccessibleEvent event(iface, QAccessible::Alert);
   QAccessible::updateAccessibility(&event);
-  emit announcements()->told(QAccessible::Alert, view, iface->text(QAccessible::Name));
+  emit announcements()->told(QAccessible::Alert, popup, iface->text(QAccessible::Name));
 }
 
 void viewFocused(QML::View* view) {

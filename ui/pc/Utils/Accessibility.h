@@ -4,6 +4,7 @@
 
 class QQuickItem;
 class QQuickWindow;
+class QWidget;
 
 namespace QML {
 class View;
@@ -67,23 +68,18 @@ void registerScene(QML::View* view, QQuickWindow* scene);
 // itself (the chat transcript when a message is added).
 void textChanged(QQuickItem* item);
 
-// What was just added to `transcript` (this turn of the event loop) is a
-// message that arrived: a reader is told what it says wherever its focus
-// is, as the "told" Alert below too.
-void messageArrived(QQuickItem* transcript);
-
 // Tells a reader `text` wherever its focus is, as a notification beside
-// `near` (what it is about: a window, an item), as messageArrived does. For
-// what appears without taking the focus and must be heard (a service
-// problem in the main window's banner): readers speak an alert only when
-// it takes the focus.
+// `near` (what it is about: a window, an item), as the "told" Alert below
+// too. For what appears without taking the focus and must be heard (a
+// message that came, a service problem in the main window's banner):
+// readers speak an alert only when it takes the focus.
 void notify(QObject* near, const QString& text);
 
-// A popup view whose scene is an alert or a notification (an incoming call
-// or chat) is announced when it appears: its name says who and what. The
-// desktop's bridge passes no alert event on; readers speak a notification
-// as soon as it shows.
-void announce(QML::View* view);
+// A popup that is an alert or a notification (a view whose scene is one:
+// an incoming call or chat; a toast: why a call ended) is announced when
+// it appears: its name says who and what. The desktop's bridge passes no
+// alert event on; readers speak a notification as soon as it shows.
+void announce(QWidget* popup);
 
 // Tells a reader again which item of `view`'s scene has the keyboard, once
 // the view has taken it: Qt tells of the view itself after it told of the

@@ -6,6 +6,7 @@
 
 #include <TP/Core/Logging.h>
 
+#include "Utils/Accessibility.h"
 #include "Widgets/Notifications/Notification.h"
 
 namespace {
@@ -87,6 +88,9 @@ void NotificationManager::addNotification(QString text) {
   auto* toast = new Widgets::Notifications::Notification(kToastCloseMs);
   toast->setText(text);
   addToStack(toast, false);
+  // Shown now: a screen reader says it (why a call ended) wherever its
+  // focus is.
+  Utils::Accessibility::announce(toast);
 }
 
 void NotificationManager::addToStack(QWidget* popup, bool prepend) {

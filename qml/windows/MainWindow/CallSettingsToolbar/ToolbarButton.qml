@@ -21,13 +21,18 @@ Item {
     width: height + 2
     opacity: enabled ? 1 : 0.4
     // Reached with Tab, pressed with Space or Enter and by a screen
-    // reader's press, as a click does.
+    // reader's press or toggle, as a click does. A service's button reads
+    // as a check box, checked while the service is on: the desktop's bridge
+    // knows no toggle button, and of a plain button a reader says neither
+    // the state nor its change after Space (Qt's own checkable buttons read
+    // so too).
     activeFocusOnTab: enabled
-    Accessible.role: Accessible.Button
+    Accessible.role: toggles ? Accessible.CheckBox : Accessible.Button
     Accessible.name: toolTip
     Accessible.checkable: toggles
     Accessible.checked: toggles && active
     Accessible.onPressAction: if (button.enabled) button.clicked()
+    Accessible.onToggleAction: if (button.enabled) button.clicked()
     Keys.onPressed: function(event) {
         if (event.isAutoRepeat)
             return;

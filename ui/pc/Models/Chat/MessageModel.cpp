@@ -463,16 +463,9 @@ QString MessageModel::createHtml(Data& message) {
           << "Own: " << name;
       if (isSms) name += message.getSent() ? tr(" sent an SMS") : tr(" Sending SMS...");
     } else {
-      const QString known = m_participantNames.value(message.getSenderId());
-      if (!known.isEmpty()) {
-        name = known;
-        TP_LOG("Models::Chat::MessageModel::createHtml", TP::Core::Logging::LevelDetail)
-            << "FromParticipants: " << name;
-      } else {
-        name = message.getSenderId();
-        TP_LOG("Models::Chat::MessageModel::createHtml", TP::Core::Logging::LevelDetail)
-            << "FromMessage: " << name;
-      }
+      name = partyName(message.getSenderId());
+      TP_LOG("Models::Chat::MessageModel::createHtml", TP::Core::Logging::LevelDetail)
+          << "From: " << name;
       if (isSms) name += tr(" sent an SMS");
     }
     const QString escapedName = esc(name);
@@ -516,8 +509,18 @@ QString MessageModel::createHtml(Data& message) {
 void MessageModel::messageAdded(int index, Data& message) {
   Q_UNUSED(index);
   if (RAZ::Webcollab::WebcollabControllerBase::containsShareTags(message.getText()) != 0) return;
-  addHtml(createHtml(message), message.getDirection() == Data::Received, false);
-  if (message.getDirection() == Data::Sent) emit sentMessage();
+  const bool sent = message.getDirection() == Data::Sent;
+  addHtml(createHtml(message), !sent, false);
+  // Who wrote it is said every time: the page names a writer only where a
+  // run of theirs starts, and several chats may be open.
+  emit readerNotice(
+      sent ? fill(tr("You wrote: %1"), {message.getText()})
+           : fill(tr("%1 wrote: %2"), {partyName(message.getSenderId()), message.getText()}));
+}
+
+QString MessageModel::partyName(const QString& id) const {
+  const QString known = m_participantNames.value(id);
+  return known.isEmpty() ? id : known;
 }
 
 void MessageModel::messageRemoved(int index, Data& message) {
@@ -748,9 +751,16 @@ QVariantList MessageModel::pendingOffers() const {
 
 void MessageModel::addFiletransfer(FTAdapter* ft) {
   if (!ft) return;
-  addHtml(fileTransferHtml(ft), ft->getDirection() == FTAdapter::Receiving, false);
+  const bool receiving = ft->getDirection() == FTAdapter::Receiving;
+  addHtml(fileTransferHtml(ft), receiving, false);
   connectFtSignals(ft);
   emit pendingOffersChanged();
+  const int state = ft->getState();
+  if (receiving && ft->isValid() &&
+      (state == FTAdapter::StateNew || state == FTAdapter::StateRequested ||
+       state == FTAdapter::StateOffered))
+    emit readerNotice(
+        fill(tr("%1 offers the file %2"), {partyName(ft->getPeerId()), ft->getFileName()}));
 }
 
 void MessageModel::connectFtSignals(FTAdapter* ft) {
@@ -834,9 +844,7 @@ QString MessageModel::fileTransferHtml(FTAdapter* ft) {
       // file must not carry the partner's, or it is shown as the partner's.
       header = fill(T(kLocalSender), {QString(), esc(m_ownDisplayName), timeText});
     } else {
-      QString name = m_participantNames.value(ft->getPeerId());
-      if (name.isEmpty()) name = ft->getPeerId();
-      header = fill(T(kRemoteSender), {peer, esc(name), timeText});
+      header = fill(T(kRemoteSender), {peer, esc(partyName(ft->getPeerId())), timeText});
     }
   }
   QString date;
@@ -917,46 +925,53 @@ void MessageModel::ftStateChanged(FTAdapter::State state) {
   const QString name = esc(ft->getFileName());
   const QString size = formatFileSize(ft->getFileSize());
   QString status;
+  // How the transfer ended, as a screen reader hears it (the page's words
+  // without its links); nothing while it runs.
+  QString ended;
   switch (state) {
     case FTAdapter::StateTransferring:
       status = transferStatusLine(ft, size);
       break;
     case FTAdapter::StateSent:
-      status = esc(tr("File sent"));
+      ended = tr("File sent");
       break;
     case FTAdapter::StateCancelled:
       if (ft->isValid() && ft->getDirection() == FTAdapter::Receiving && isIncomingFileTooLarge(ft))
-        status = esc(tr("File Size %1. The incoming file is too large. The transfer has been "
-                        "cancelled.")
-                         .arg(size));
+        ended = tr("File Size %1. The incoming file is too large. The transfer has been "
+                   "cancelled.")
+                    .arg(size);
       else if (ft->isValid() && ft->getDirection() == FTAdapter::Sending &&
                isOutgoingFileTooLarge(ft))
-        status = esc(tr("File Size %1. The outgoing file is too large. The transfer has been "
-                        "cancelled.")
-                         .arg(size));
+        ended = tr("File Size %1. The outgoing file is too large. The transfer has been "
+                   "cancelled.")
+                    .arg(size);
       else
-        status = esc(tr("Transfer cancelled"));
+        ended = tr("Transfer cancelled");
       break;
     case FTAdapter::StateFailed:
-      status = esc(failedText(ft));
+      ended = failedText(ft);
       break;
     case FTAdapter::StateTimedOut:
-      status = esc(tr("Transfer timed out"));
+      ended = tr("Transfer timed out");
       break;
     case FTAdapter::StateEncryptionMismatch:
-      status = esc(tr("Transfer failed. Incompatible encryption level."));
+      ended = tr("Transfer failed. Incompatible encryption level.");
       break;
     case FTAdapter::StateReceived:
       status = fill(T(kFtOpenShow),
                     {id, esc(tr("File received, click to open")), esc(tr("Show in Folder"))});
+      ended = tr("File received");
       break;
     default:
       return;
   }
+  if (status.isEmpty()) status = esc(ended);
   const QString details =
       fill(T(kFtDetails), {name, state == FTAdapter::StateTransferring ? bar : QString(), status});
   emit stateChanged(id, details);
   emit progressChanged(id, ft->getPercent(), ft->getFileSize());
+  //: %1 is a file's name, %2 how its transfer ended ("File received")
+  if (!ended.isEmpty()) emit readerNotice(fill(tr("%1: %2"), {ft->getFileName(), ended}));
 }
 
 void MessageModel::ftProgressChanged(QString id, int percent, qint64 bytes) {

@@ -145,8 +145,11 @@ class MessageModel : public QObject {
   // forms are connected by signature.
   void messageAdded(QVariant message, QVariant prepend = false);  // clazy:exclude=overloaded-signal
   void incomingMessage();
-  // The user's own message is on the page (after messageAdded).
-  void sentMessage();
+  // What a screen reader is to hear of what just came (after messageAdded):
+  // who wrote what, who offers which file, how a transfer ended. The page's
+  // own text names a writer only at the start of a run and reads a file's
+  // links as words.
+  void readerNotice(QString text);
   void acceptFt(QVariant id);
   void cancelFt(QVariant id);
   void stateChanged(QVariant id, QVariant innerHtml);
@@ -185,6 +188,8 @@ class MessageModel : public QObject {
   bool isOutgoingFileTooLarge(const RAZ::Data::FTAdapter* ft) const;
   QString fileMissingDetails(const RAZ::Data::FTAdapter* ft) const;
   QString failedText(const RAZ::Data::FTAdapter* ft) const;
+  // A party's name as the page shows it: the name the chat knows, else its id.
+  QString partyName(const QString& id) const;
 
   QPointer<RAZ::Models::ChatModel> m_chatModel;
   QPointer<RAZ::Models::FTModel> m_ftModel;

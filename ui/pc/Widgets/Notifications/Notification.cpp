@@ -19,6 +19,8 @@ Notification::Notification(int closeAfterMs) : Base(closeAfterMs) {
   m_closeButton->setFlat(true);
   m_closeButton->setFocusPolicy(Qt::NoFocus);
   m_closeButton->setText(QStringLiteral("\u00d7"));
+  // A reader would say the sign's name.
+  m_closeButton->setAccessibleName(tr("Close"));
   connect(m_closeButton, SIGNAL(clicked()), this, SLOT(close()));
 
   m_iconLabel = new QLabel(this);

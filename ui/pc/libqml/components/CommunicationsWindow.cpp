@@ -483,7 +483,7 @@ void CommunicationsWindow::setMessageModel(QObject* model) {
   }
   connect(model, SIGNAL(messageAdded(QVariant)), this, SLOT(updateSession()), unique);
   connect(model, SIGNAL(incomingMessage()), this, SLOT(incomingMessage()), unique);
-  connect(model, SIGNAL(sentMessage()), this, SLOT(sentMessage()), unique);
+  connect(model, SIGNAL(readerNotice(QString)), this, SLOT(tellReader(QString)), unique);
   // A transcript that keeps no history has nothing to delete.
   if (m_menuActions && model->metaObject()->indexOfSlot("deleteHistory()") >= 0)
     connect(m_menuActions, SIGNAL(deleteChatHistory()), model, SLOT(deleteHistory()), unique);

@@ -200,7 +200,8 @@ class CommunicationsWindow : public QML::Window {
   void videoStateChanged(RAZ::MediaEngine::CallBasePtr* call);
   void videoDoubleClicked();
   void incomingMessage();
-  void sentMessage();
+  // Tells a screen reader what the transcript's model says of what came.
+  void tellReader(const QString& text);
   void chatActiveChanged();
   void openFileSelectDialog();
   void fileSelected(const QString& path);

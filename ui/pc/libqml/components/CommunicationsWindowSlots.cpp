@@ -209,11 +209,6 @@ void CommunicationsWindow::transcriptChanging() { transcriptChanged(); }
 
 void CommunicationsWindow::incomingMessage() {
   if (!m_session) return;
-  // Heard by a screen reader too, as the transcript has just shown it.
-  if (isVisible())
-    if (QQuickItem* chat = m_chatView->rootObject())
-      Utils::Accessibility::messageArrived(
-          chat->findChild<QQuickItem*>(QStringLiteral("transcriptView")));
   if (!m_session->chatActive()) {
     ++m_newMessageCount;
     emit newMessageCountChanged();
@@ -226,13 +221,15 @@ void CommunicationsWindow::incomingMessage() {
   }
 }
 
-void CommunicationsWindow::sentMessage() {
-  // A reader says what the user sent as it says what arrives: the field
-  // that had it is empty now, and the transcript rarely has the focus.
-  if (isVisible())
-    if (QQuickItem* chat = m_chatView->rootObject())
-      Utils::Accessibility::messageArrived(
-          chat->findChild<QQuickItem*>(QStringLiteral("transcriptView")));
+void CommunicationsWindow::tellReader(const QString& text) {
+  // Heard wherever a screen reader's focus is, the first message of a
+  // conversation too: the keyboard is mostly in the message field, and a
+  // reader speaks a text's change only where its focus is. What the user
+  // sent is heard as what arrives: the field that had it is empty now.
+  if (!isVisible()) return;
+  if (QQuickItem* chat = m_chatView->rootObject())
+    Utils::Accessibility::notify(chat->findChild<QQuickItem*>(QStringLiteral("transcriptView")),
+                                 text);
 }
 
 void CommunicationsWindow::chatActiveChanged() {
