@@ -16,6 +16,20 @@ Item {
     property Item scene: null
     // The selected row, cleared when an active communication is selected.
     property alias currentIndex: historyList.currentIndex
+    // When an entry was: today's by the time of day, older ones by their
+    // date, as the interface's language writes them. Read again when the
+    // day turns, so that yesterday's entries come to show their date.
+    property string today: new Date().toDateString()
+    function entryTime(start) {
+        return history.today !== "" ? qmlHelper.formatHistoryEntryTime(start) + history.lc : "";
+    }
+    Timer {
+        interval: 60000
+        repeat: true
+        running: history.visible
+        triggeredOnStart: true
+        onTriggered: history.today = new Date().toDateString()
+    }
     // The keyboard's place when the view opens: the chosen filter.
     function focusFirst() {
         for (var i = 0; i < filterTabs.count; ++i)
@@ -184,8 +198,7 @@ Item {
                     id: historyDetails
                     width: parent.width
                     objectName: "historyDetails"
-                    // In the interface's language, whatever the system's.
-                    text: (model.start ? model.start.toLocaleString(Qt.locale(), "d MMM, hh:mm") + history.lc : "")
+                    text: (model.start ? history.entryTime(model.start) : "")
                           + (model.duration > 0 ? "  \u00B7  " + Math.floor(model.duration / 60) + ":"
                                                   + ("0" + model.duration % 60).slice(-2) : "")
                           + (model.direction === Vantre.CallLog.Missed && model.kind !== Vantre.CallLog.Chat ? "  \u00B7  " + qsTr("Missed") + history.lc : "")
