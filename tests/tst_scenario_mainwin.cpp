@@ -45,6 +45,7 @@
 #include "SessionScope.h"
 #include "TestSupport.h"
 #include "Utils/AppPaths.h"
+#include "Widgets/Notifications/ContactMouseOver.h"
 #include "dialogs/InputWidget.h"
 #include "dialogs/LocationPublish.h"
 #include "dialogs/MessageWindow.h"
@@ -441,21 +442,63 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QCOMPARE(mainWindow()->getTimelineFilterFlag(), 0);
   }
 
-  // Show Profile Photos shows and hides the contacts' pictures.
+  // Show Profile Photos shows and hides the pictures (or initials) of the
+  // contacts, of the history's parties and of the card shown while the
+  // pointer rests on a contact.
   void profilePhotosFollowTheMenu() {
+    using Buttons = Models::LeftPaneButtonsModel;
     SceneDriver s = scene();
-    REQUIRE(s.waitVisible(QStringLiteral("contactAvatar")));
-    REQUIRE(s.click(QStringLiteral("windowFrameIcon")));
-    QMenu* menu = nullptr;
-    REQUIRE(ZentTest::waitForMenu(&menu));
-    REQUIRE(ZentTest::triggerMenuEntry(
-        menu, {QStringLiteral("Sort Contacts"), QStringLiteral("Show Profile Photos")}));
-    REQUIRE(s.waitHidden(QStringLiteral("contactAvatar")));
-    REQUIRE(s.click(QStringLiteral("windowFrameIcon")));
-    REQUIRE(ZentTest::waitForMenu(&menu));
-    REQUIRE(ZentTest::triggerMenuEntry(
-        menu, {QStringLiteral("Sort Contacts"), QStringLiteral("Show Profile Photos")}));
-    REQUIRE(s.waitVisible(QStringLiteral("contactAvatar")));
+    const QString history = QStringLiteral("leftPaneButton%1").arg(Buttons::HistoryButton);
+    const QString contacts = QStringLiteral("leftPaneButton%1").arg(Buttons::ContactsButton);
+    QVERIFY(demo().missedCall(kBruno));
+    // Whether the card of a contact rested on shows a picture.
+    auto cardShowsPicture = [&](bool* shows) {
+      QString problem = s.click(contacts);
+      if (problem.isEmpty()) problem = s.waitVisible(QStringLiteral("contactRow"));
+      QQuickItem* row =
+          s.row(QStringLiteral("contactRow"), QStringLiteral("Bruno Keller"), &problem);
+      if (!row) return problem;
+      // Off the row first: resting on it again is a new rest.
+      problem = s.hover(s.item(QStringLiteral("searchField")));
+      if (problem.isEmpty()) problem = s.hover(row);
+      if (!problem.isEmpty()) return problem;
+      QML::ContactMouseOver* card = mainWindow()->contactMouseOver();
+      if (!QTest::qWaitFor([card] { return card && card->isVisible(); }, ZentTest::kWaitMs))
+        return QStringLiteral("no card");
+      SceneDriver cardScene(card);
+      QQuickItem* picture = cardScene.anyItem(QStringLiteral("mouseOverPicture"));
+      if (!picture) return QStringLiteral("the card has no picture item");
+      *shows = picture->isVisible() && picture->width() > 0;
+      // Off the row, the card goes.
+      problem = s.hover(s.item(QStringLiteral("searchField")));
+      if (problem.isEmpty() && !QTest::qWaitFor([card] { return !card->isVisible(); }))
+        problem = QStringLiteral("the card stays");
+      return problem;
+    };
+    const QStringList photos{"Sort Contacts", "Show Profile Photos"};
+    // Whatever happens below, the tests after this one see the photos.
+    auto shown = qScopeGuard([&photos] {
+      if (!RAZ::Settings(RAZ::Settings::User).value("contactlist/showProfilePhotos").toBool())
+        Scenario::chooseFromWindowMenu(photos);
+    });
+    for (const bool on : {true, false, true}) {
+      REQUIRE(s.click(contacts));
+      REQUIRE(on ? s.waitVisible(QStringLiteral("contactAvatar"))
+                 : s.waitHidden(QStringLiteral("contactAvatar")));
+      bool shows = !on;
+      REQUIRE(cardShowsPicture(&shows));
+      QCOMPARE(shows, on);
+      REQUIRE(s.click(history));
+      REQUIRE(s.waitVisible(QStringLiteral("historyRow")));
+      REQUIRE(on ? s.waitVisible(QStringLiteral("historyAvatar"))
+                 : s.waitHidden(QStringLiteral("historyAvatar")));
+      // Bruno's missed call shows his initials.
+      if (on) QVERIFY(s.row(QStringLiteral("historyAvatar"), QStringLiteral("BK")));
+      REQUIRE(Scenario::chooseFromWindowMenu(photos));
+    }
+    // Back as it was: on.
+    REQUIRE(Scenario::chooseFromWindowMenu(photos));
+    REQUIRE(s.click(contacts));
   }
 
   // The rooms list opens with no row highlighted; a row lights up once the
