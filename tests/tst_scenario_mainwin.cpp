@@ -38,6 +38,7 @@
 #include <RAZ/Utils/Path.h>
 
 #include "Application.h"
+#include "DemoPeople.h"
 #include "Models/LeftPaneButtonsModel.h"
 #include "Providers/MenuActionProvider.h"
 #include "Scenario.h"
@@ -499,6 +500,58 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     // Back as it was: on.
     REQUIRE(Scenario::chooseFromWindowMenu(photos));
     REQUIRE(s.click(contacts));
+  }
+
+  // A contact and a running call chosen together (the second with Ctrl, in
+  // either order) are both chosen again when the contacts come back from
+  // the dial pad.
+  void dialPadKeepsBothSelections() {
+    using namespace ZentTest::DemoPeople;
+    using Buttons = Models::LeftPaneButtonsModel;
+    QML::CommunicationsWindow* call = nullptr;
+    REQUIRE(ZentTest::callAndWaitForAnswer(kAliceName, kAliceWork, &call));
+    const QString contacts = QStringLiteral("leftPaneButton%1").arg(Buttons::ContactsButton);
+    const QString dialPad = QStringLiteral("leftPaneButton%1").arg(Buttons::DialpadButton);
+    for (const bool callFirst : {false, true}) {
+      SceneDriver main = ZentTest::activeMainScene();
+      REQUIRE(main.click(contacts));
+      QString problem;
+      QQuickItem* bruno = nullptr;
+      QTRY_VERIFY2_WITH_TIMEOUT(
+          (bruno = main.row(QStringLiteral("contactRow"), kBrunoName, &problem)),
+          qPrintable(problem), ZentTest::kWaitMs);
+      QQuickItem* running = main.row(QStringLiteral("activeCommRow"), kAliceName, &problem);
+      QVERIFY2(running, qPrintable(problem));
+      // Another contact alone first: what the round before chose goes.
+      REQUIRE(main.click(main.row(QStringLiteral("contactRow"), kAliceName)));
+      QTRY_VERIFY(!running->property("selected").toBool());
+      REQUIRE(main.click(callFirst ? running : bruno));
+      REQUIRE(main.click(callFirst ? bruno : running, Qt::LeftButton, Qt::ControlModifier));
+      auto bothSelected = [&] {
+        QQuickItem* contact = main.row(QStringLiteral("contactRow"), kBrunoName);
+        QQuickItem* session = main.row(QStringLiteral("activeCommRow"), kAliceName);
+        return contact && session && contact->property("selected").toBool() &&
+               session->property("selected").toBool();
+      };
+      QTRY_VERIFY(bothSelected());
+      // The menu of the two together.
+      QStringList together;
+      REQUIRE(main.rightClick(main.row(QStringLiteral("contactRow"), kBrunoName)));
+      REQUIRE(menuOf(&together));
+      QVERIFY(bothSelected());
+      REQUIRE(main.click(dialPad));
+      REQUIRE(main.waitVisible(QStringLiteral("dialField")));
+      REQUIRE(main.click(contacts));
+      REQUIRE(main.waitVisible(QStringLiteral("contactRow")));
+      QTRY_VERIFY2(bothSelected(),
+                   callFirst ? "call, then Ctrl+contact" : "contact, then Ctrl+call");
+      // The menus act on both again.
+      QStringList again;
+      REQUIRE(main.rightClick(main.row(QStringLiteral("contactRow"), kBrunoName)));
+      REQUIRE(menuOf(&again));
+      QCOMPARE(again, together);
+      QVERIFY(bothSelected());
+    }
   }
 
   // The rooms list opens with no row highlighted; a row lights up once the

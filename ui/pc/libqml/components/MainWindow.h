@@ -371,6 +371,8 @@ class MainWindow : public Window {
   void setDialledNumber(const QString& number);
   void createActiveCommunications();
   void followHistoryRow();
+  // The two lists' selections as the dial pad found them, back in place.
+  void restoreSavedSelections();
   void setupTestCall();
   void createSearchManager();
   void createActionsProvider();
@@ -462,7 +464,12 @@ class MainWindow : public Window {
   QDateTime m_activeViewSince;
   QString m_searchText;
   QString m_dialNumber;
+  // What the contact list and the running communications selected when the
+  // dial pad opened (kept by object: the rows may be rebuilt meanwhile).
   QList<QPointer<QObject>> m_savedSelection;
+  QList<QPointer<QObject>> m_savedActiveSelection;
+  // While both are put back, neither list's selection takes the other's away.
+  bool m_restoringSelections = false;
   // The history list's current row, acted on while the history shows.
   int m_historyRow = -1;
   bool m_showStatus = false;
