@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -441,6 +442,71 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY(s.row(QStringLiteral("contactRow"), QStringLiteral("Directory")));
     QCOMPARE(RAZ::Settings(RAZ::Settings::User).value("timeline/filterFlag").toInt(), 7);
     QCOMPARE(mainWindow()->getTimelineFilterFlag(), 0);
+  }
+
+  // Signed in with the pointer resting where the list comes up, the list
+  // starts at its top, its first group's heading first, and a banner that
+  // comes before the pointer moves leaves it there. Once the pointer is
+  // brought to a row, a banner that comes or goes leaves that row under it.
+  void listStartsAtItsTopUnderThePointer() {
+    SceneDriver s = scene();
+    REQUIRE(s.waitVisible(QStringLiteral("contactRow")));
+    QQuickItem* list = s.item(QStringLiteral("contactList"));
+    QVERIFY(list);
+    const QPoint over = s.view()->mapToGlobal(
+        list->mapToScene(QPointF(list->width() / 2, list->height() / 3)).toPoint());
+    REQUIRE(Scenario::signOut());
+    const QPoint before = QCursor::pos();
+    auto away = qScopeGuard([before] {
+      Scenario::control("restore-service");
+      QCursor::setPos(before);
+    });
+    QCursor::setPos(over);
+    REQUIRE(Scenario::signIn());
+    s = scene();
+    REQUIRE(s.waitVisible(QStringLiteral("groupHeaderName")));
+    list = s.item(QStringLiteral("contactList"));
+    QVERIFY(list);
+    QVERIFY(list->contains(list->mapFromGlobal(QPointF(QCursor::pos()))));
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+    auto atTop = [&] {
+      if (list->property("contentY").toReal() != list->property("originY").toReal())
+        return QStringLiteral("the list is scrolled to %1")
+            .arg(list->property("contentY").toReal());
+      // The row at the list's top edge is the first group's heading.
+      for (QQuickItem* row : s.items(QStringLiteral("contactRow")))
+        if (row->contains(row->mapFromItem(list, QPointF(list->width() / 2, 1))))
+          return row->property("header").toBool() && row->mapToItem(list, QPointF(0, 0)).y() == 0
+                     ? QString()
+                     : QStringLiteral("the top row is %1")
+                           .arg(row->property("header").toBool()
+                                    ? QStringLiteral("a heading, moved")
+                                    : QStringLiteral("a contact"));
+      return QStringLiteral("no row at the top");
+    };
+    REQUIRE(atTop());
+    const qreal listTop = list->mapToScene(QPointF(0, 0)).y();
+    QCOMPARE(Scenario::control("lose-service"), QStringLiteral("ok"));
+    REQUIRE(waitForBannerRow(s, QStringLiteral("Chat unavailable")));
+    QTRY_VERIFY(list->mapToScene(QPointF(0, 0)).y() > listTop);
+    REQUIRE(atTop());
+
+    QCOMPARE(Scenario::control("restore-service"), QStringLiteral("ok"));
+    QTRY_COMPARE(list->mapToScene(QPointF(0, 0)).y(), listTop);
+    REQUIRE(atTop());
+
+    // Brought to a row, the pointer keeps it as a banner comes.
+    QQuickItem* row = nullptr;
+    for (QQuickItem* shown : s.items(QStringLiteral("contactRow")))
+      if (!shown->property("header").toBool() &&
+          list->contains(list->mapFromItem(shown, QPointF(0, shown->height() * 2))))
+        row = shown;
+    QVERIFY(row);
+    REQUIRE(s.hover(row));
+    const QPointF pointer = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+    QCOMPARE(Scenario::control("lose-service"), QStringLiteral("ok"));
+    QTRY_VERIFY(list->mapToScene(QPointF(0, 0)).y() > listTop);
+    QVERIFY(row->contains(row->mapFromScene(pointer)));
   }
 
   // Show Profile Photos shows and hides the pictures (or initials) of the

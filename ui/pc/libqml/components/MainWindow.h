@@ -157,6 +157,10 @@ class MainWindow : public Window {
   Q_INVOKABLE bool isContactRowContact(int row) const;
   Q_INVOKABLE bool isContactRowHeading(int row) const;
   Q_INVOKABLE QString getMyRoomToolTip() const;
+  // Whether the user has moved the pointer over the scene since the window
+  // was last shown (keys and the wheel leave it so): a row under a pointer
+  // that has only rested since is no row the user aimed at.
+  Q_INVOKABLE bool pointerMovedSinceShown() const { return m_pointerMovedSinceShown; }
   // A file dragged onto the own avatar: whether it is a picture that can
   // become the avatar, and making it so (false when it cannot).
   Q_INVOKABLE bool isAvatarPicture(const QUrl& url) const;
@@ -460,6 +464,7 @@ class MainWindow : public Window {
   // the list appears or scrolls under.
   QPoint m_pointerAt;
   bool m_pointerMoved = false;
+  bool m_pointerMovedSinceShown = false;
   QString m_activeView;
   QDateTime m_activeViewSince;
   QString m_searchText;
