@@ -39,6 +39,8 @@ Rectangle {
     readonly property string presenceLine: isSearchResult
         ? (model.contact.searchHitString !== model.displayName ? model.contact.searchHitString : "")
         : (statusLine !== "" && row.scene.presenceKnown ? statusLine : presenceName)
+    // The heading's group (none for a contact), for its menu.
+    readonly property QtObject groupObject: header && model.group ? model.group : null
     // The row's contact (none for a group header), for its card and menus.
     readonly property QtObject contactObject: header || !model.contact ? null : model.contact
     function putAwayCard() {
@@ -290,7 +292,7 @@ Rectangle {
                 return;
             }
             if (row.header) {
-                menuHandler.popupGroupMenu(model.group);
+                menuHandler.popupGroupMenu(row.groupObject);
                 return;
             }
             if (!row.selected)

@@ -138,11 +138,13 @@ Rectangle {
     }
     // Opens the list's menu at its current row (keyboard).
     function currentRowMenu(list) {
-        var item = list.currentItem;
-        if (item) {
-            var p = item.mapToItem(root, item.width / 3, item.height / 2);
-            mainWindow.openMenuAt(p.x, p.y);
-        }
+        if (list.currentItem)
+            rowMenu(list.currentItem);
+    }
+    // The next menu opens at the row.
+    function rowMenu(item) {
+        var p = item.mapToItem(root, item.width / 3, item.height / 2);
+        mainWindow.openMenuAt(p.x, p.y);
     }
 
     // --- Left pane of views ---------------------------------------------
