@@ -179,7 +179,7 @@ Item {
                 anchors { left: parent.left; leftMargin: pal.unit * 3; verticalCenter: parent.verticalCenter }
                 // As wide for a chat's sign as for a call's: the pictures
                 // and names beside line up.
-                width: Math.ceil(Math.max(implicitWidth, pal.fontPixelSize * 1.2))
+                width: Math.round(pal.fontPixelSize * 1.6)
                 horizontalAlignment: Text.AlignHCenter
                 text: model.kind === Vantre.CallLog.Chat ? "\u2709" : (model.direction === Vantre.CallLog.Outgoing ? "\u2197" : "\u2199")
                 color: model.direction === Vantre.CallLog.Missed ? pal.error : pal.mutedText
