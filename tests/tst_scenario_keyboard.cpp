@@ -403,6 +403,13 @@ class TestScenarioKeyboard : public ZentTest::ScenarioTestObject {
     QVERIFY2(!ZentTest::describe(menu).contains(QStringLiteral("Edit ") + group),
              qPrintable(ZentTest::describe(menu).join(", ")));
     ZentTest::closeMenus();
+    // Up to the heading again: Shift+F10 opens its menu too.
+    REQUIRE(scene.press(Qt::Key_Up));
+    QCOMPARE(scene.view()->quickWindow()->activeFocusItem(), heading);
+    REQUIRE(scene.press(Qt::Key_F10, Qt::ShiftModifier));
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    QCOMPARE(ZentTest::describe(menu), byKey);
+    ZentTest::closeMenus();
   }
 
   // In the rooms, Down from the search enters the rooms shown (never the

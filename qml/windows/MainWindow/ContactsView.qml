@@ -102,17 +102,10 @@ ListView {
     Keys.onEscapePressed: { contactList.searchField.text = ""; contactList.searchField.forceActiveFocus(); }
     Keys.onPressed: function(event) {
         if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
-            event.accepted = true;
-            // On a heading the arrows stopped at: that group's menu, as a
-            // right click on it opens.
-            var heading = headingRow >= 0 ? itemAtIndex(headingRow) : null;
-            if (heading) {
-                contactList.scene.rowMenu(heading);
-                menuHandler.popupGroupMenu(heading.groupObject);
-                return;
-            }
+            // A heading with the focus opens its group's menu itself.
             contactList.scene.currentRowMenu(contactList);
             mainWindow.showCurrentContactMenu();
+            event.accepted = true;
         }
     }
 
