@@ -128,10 +128,12 @@ bool historyNameIsBold(int index) {
     return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
   });
   if (index >= shown.size()) return false;
+  // The picture's initials are drawn bold whatever the row's state.
+  QQuickItem* avatar = shown.at(index)->findChild<QQuickItem*>(QStringLiteral("historyAvatar"));
   bool bold = false;
   for (QQuickItem* child : shown.at(index)->findChildren<QQuickItem*>())
-    if (child->objectName().isEmpty() && child->property("font").isValid() &&
-        child->property("text").toString().size() > 1 &&
+    if (child->objectName().isEmpty() && !(avatar && avatar->isAncestorOf(child)) &&
+        child->property("font").isValid() && child->property("text").toString().size() > 1 &&
         child->property("font").value<QFont>().bold())
       bold = true;
   return bold;

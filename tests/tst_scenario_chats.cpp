@@ -806,6 +806,41 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
         room->participantMouseOver() && room->participantMouseOver()->isVisible(),
         ZentTest::kWaitMs);
     QVERIFY2(room->participantMouseOver()->isVisible(), "no card");
+    // With Show Profile Photos the row and the card show the party's
+    // picture (the initials here); without, neither does.
+    auto pictured = [&] {
+      QQuickItem* avatar = nullptr;
+      for (QQuickItem* item : parties.items(QStringLiteral("participantAvatar")))
+        if (alice->isAncestorOf(item)) avatar = item;
+      QQuickItem* card = room->participantMouseOver()
+                             ? SceneDriver::of(room->participantMouseOver())
+                                   .anyItem(QStringLiteral("mouseOverPicture"))
+                             : nullptr;
+      return QStringLiteral("%1 %2").arg(avatar != nullptr).arg(card && card->isVisible());
+    };
+    QCOMPARE(pictured(), QStringLiteral("1 1"));
+    QVERIFY(parties.row(QStringLiteral("participantAvatar"), QStringLiteral("AM")));
+    const QStringList photos{"Sort Contacts", "Show Profile Photos"};
+    REQUIRE(Scenario::chooseFromWindowMenu(photos));
+    auto shown = qScopeGuard([&photos] { Scenario::chooseFromWindowMenu(photos); });
+    REQUIRE(parties.waitHidden(QStringLiteral("participantAvatar")));
+    room->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(room->isActiveWindow(), ZentTest::kWaitMs);
+    // Another party first, so that resting on Alice again is a new rest.
+    for (QQuickItem* other : parties.items(QStringLiteral("participantRow")))
+      if (other != alice) REQUIRE(parties.hover(other));
+    REQUIRE(parties.hover(alice));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        room->participantMouseOver() && room->participantMouseOver()->isVisible() &&
+            room->participantMouseOver()->contact() ==
+                alice->property("member").value<QObject*>()->property("contact").value<QObject*>(),
+        ZentTest::kWaitMs);
+    QCOMPARE(pictured(), QStringLiteral("0 0"));
+    shown.dismiss();
+    REQUIRE(Scenario::chooseFromWindowMenu(photos));
+    REQUIRE(parties.waitVisible(QStringLiteral("participantAvatar")));
+    room->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(room->isActiveWindow(), ZentTest::kWaitMs);
     // A right click opens the party's menu, and puts the card away.
     REQUIRE(parties.rightClick(alice));
     QMenu* menu = nullptr;

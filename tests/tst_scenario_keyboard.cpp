@@ -356,6 +356,62 @@ class TestScenarioKeyboard : public ZentTest::ScenarioTestObject {
     REQUIRE(scene.press(Qt::Key_Escape));
   }
 
+  // Tabbed into the contacts, Down stops on the first group's heading, and
+  // the menu key opens that group's menu at the heading (wherever the
+  // pointer is), the menu a right click on it opens.
+  void menuKeyOpensTheGroupMenuOfAHeading() {
+    REQUIRE(Scenario::signOut());
+    REQUIRE(Scenario::signIn());
+    SceneDriver scene = Scenario::mainScene();
+    REQUIRE(scene.waitVisible(QStringLiteral("groupHeaderName")));
+    REQUIRE(scene.focus(QStringLiteral("searchField")));
+    QStringList passed;
+    REQUIRE(tabTo(scene, QStringLiteral("contactList"), &passed));
+    REQUIRE(scene.press(Qt::Key_Down));
+    QQuickItem* heading = scene.view()->quickWindow()->activeFocusItem();
+    QVERIFY(heading && heading->objectName() == QLatin1String("contactRow"));
+    QVERIFY(heading->property("header").toBool());
+    const QString group = heading->property("groupTitle").toString();
+    QCOMPARE(group, QStringLiteral("Team"));
+    const QRect at = globalRect(heading);
+    const QRect screen = scene.view()->screen()->geometry();
+    QCursor::setPos(screen.right() - 5, screen.bottom() - 5);
+    REQUIRE(scene.press(Qt::Key_Menu));
+    QMenu* menu = nullptr;
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    const QStringList byKey = ZentTest::describe(menu);
+    const QPoint shown = menu->geometry().topLeft();
+    ZentTest::closeMenus();
+    QVERIFY2(byKey.contains(QStringLiteral("Edit ") + group), qPrintable(byKey.join(", ")));
+    QVERIFY2(at.contains(shown), qPrintable(QStringLiteral("heading at %1,%2 %3x%4, menu at %5,%6")
+                                                .arg(at.x())
+                                                .arg(at.y())
+                                                .arg(at.width())
+                                                .arg(at.height())
+                                                .arg(shown.x())
+                                                .arg(shown.y())));
+    REQUIRE(scene.rightClick(heading));
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    QCOMPARE(ZentTest::describe(menu), byKey);
+    ZentTest::closeMenus();
+    // Down again reaches the group's first contact, whose own menu the key
+    // opens.
+    REQUIRE(scene.press(Qt::Key_Down));
+    QTRY_VERIFY(Scenario::mainWindow()->property("selectedContactCount").toInt() == 1);
+    REQUIRE(scene.press(Qt::Key_Menu));
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    QVERIFY2(!ZentTest::describe(menu).contains(QStringLiteral("Edit ") + group),
+             qPrintable(ZentTest::describe(menu).join(", ")));
+    ZentTest::closeMenus();
+    // Up to the heading again: Shift+F10 opens its menu too.
+    REQUIRE(scene.press(Qt::Key_Up));
+    QCOMPARE(scene.view()->quickWindow()->activeFocusItem(), heading);
+    REQUIRE(scene.press(Qt::Key_F10, Qt::ShiftModifier));
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    QCOMPARE(ZentTest::describe(menu), byKey);
+    ZentTest::closeMenus();
+  }
+
   // In the rooms, Down from the search enters the rooms shown (never the
   // hidden contacts, whose selection the call button would act on), and
   // Enter joins the current room.

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,7 @@
 #include <RAZ/Utils/Path.h>
 
 #include "Application.h"
+#include "DemoPeople.h"
 #include "Models/LeftPaneButtonsModel.h"
 #include "Providers/MenuActionProvider.h"
 #include "Scenario.h"
@@ -45,6 +47,7 @@
 #include "SessionScope.h"
 #include "TestSupport.h"
 #include "Utils/AppPaths.h"
+#include "Widgets/Notifications/ContactMouseOver.h"
 #include "dialogs/InputWidget.h"
 #include "dialogs/LocationPublish.h"
 #include "dialogs/MessageWindow.h"
@@ -441,21 +444,180 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QCOMPARE(mainWindow()->getTimelineFilterFlag(), 0);
   }
 
-  // Show Profile Photos shows and hides the contacts' pictures.
-  void profilePhotosFollowTheMenu() {
+  // Signed in with the pointer resting where the list comes up, the list
+  // starts at its top, its first group's heading first, and a banner that
+  // comes before the pointer moves leaves it there. Once the pointer is
+  // brought to a row, a banner that comes or goes leaves that row under it.
+  void listStartsAtItsTopUnderThePointer() {
     SceneDriver s = scene();
-    REQUIRE(s.waitVisible(QStringLiteral("contactAvatar")));
-    REQUIRE(s.click(QStringLiteral("windowFrameIcon")));
-    QMenu* menu = nullptr;
-    REQUIRE(ZentTest::waitForMenu(&menu));
-    REQUIRE(ZentTest::triggerMenuEntry(
-        menu, {QStringLiteral("Sort Contacts"), QStringLiteral("Show Profile Photos")}));
-    REQUIRE(s.waitHidden(QStringLiteral("contactAvatar")));
-    REQUIRE(s.click(QStringLiteral("windowFrameIcon")));
-    REQUIRE(ZentTest::waitForMenu(&menu));
-    REQUIRE(ZentTest::triggerMenuEntry(
-        menu, {QStringLiteral("Sort Contacts"), QStringLiteral("Show Profile Photos")}));
-    REQUIRE(s.waitVisible(QStringLiteral("contactAvatar")));
+    REQUIRE(s.waitVisible(QStringLiteral("contactRow")));
+    QQuickItem* list = s.item(QStringLiteral("contactList"));
+    QVERIFY(list);
+    const QPoint over = s.view()->mapToGlobal(
+        list->mapToScene(QPointF(list->width() / 2, list->height() / 3)).toPoint());
+    REQUIRE(Scenario::signOut());
+    const QPoint before = QCursor::pos();
+    auto away = qScopeGuard([before] {
+      Scenario::control("restore-service");
+      QCursor::setPos(before);
+    });
+    QCursor::setPos(over);
+    REQUIRE(Scenario::signIn());
+    s = scene();
+    REQUIRE(s.waitVisible(QStringLiteral("groupHeaderName")));
+    list = s.item(QStringLiteral("contactList"));
+    QVERIFY(list);
+    QVERIFY(list->contains(list->mapFromGlobal(QPointF(QCursor::pos()))));
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+    auto atTop = [&] {
+      if (list->property("contentY").toReal() != list->property("originY").toReal())
+        return QStringLiteral("the list is scrolled to %1")
+            .arg(list->property("contentY").toReal());
+      // The row at the list's top edge is the first group's heading.
+      for (QQuickItem* row : s.items(QStringLiteral("contactRow")))
+        if (row->contains(row->mapFromItem(list, QPointF(list->width() / 2, 1))))
+          return row->property("header").toBool() && row->mapToItem(list, QPointF(0, 0)).y() == 0
+                     ? QString()
+                     : QStringLiteral("the top row is %1")
+                           .arg(row->property("header").toBool()
+                                    ? QStringLiteral("a heading, moved")
+                                    : QStringLiteral("a contact"));
+      return QStringLiteral("no row at the top");
+    };
+    REQUIRE(atTop());
+    const qreal listTop = list->mapToScene(QPointF(0, 0)).y();
+    QCOMPARE(Scenario::control("lose-service"), QStringLiteral("ok"));
+    REQUIRE(waitForBannerRow(s, QStringLiteral("Chat unavailable")));
+    QTRY_VERIFY(list->mapToScene(QPointF(0, 0)).y() > listTop);
+    REQUIRE(atTop());
+
+    QCOMPARE(Scenario::control("restore-service"), QStringLiteral("ok"));
+    QTRY_COMPARE(list->mapToScene(QPointF(0, 0)).y(), listTop);
+    REQUIRE(atTop());
+
+    // Brought to a row, the pointer keeps it as a banner comes.
+    QQuickItem* row = nullptr;
+    for (QQuickItem* shown : s.items(QStringLiteral("contactRow")))
+      if (!shown->property("header").toBool() &&
+          list->contains(list->mapFromItem(shown, QPointF(0, shown->height() * 2))))
+        row = shown;
+    QVERIFY(row);
+    REQUIRE(s.hover(row));
+    const QPointF pointer = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+    QCOMPARE(Scenario::control("lose-service"), QStringLiteral("ok"));
+    QTRY_VERIFY(list->mapToScene(QPointF(0, 0)).y() > listTop);
+    QVERIFY(row->contains(row->mapFromScene(pointer)));
+  }
+
+  // Show Profile Photos shows and hides the pictures (or initials) of the
+  // contacts, of the history's parties and of the card shown while the
+  // pointer rests on a contact.
+  void profilePhotosFollowTheMenu() {
+    using Buttons = Models::LeftPaneButtonsModel;
+    SceneDriver s = scene();
+    const QString history = QStringLiteral("leftPaneButton%1").arg(Buttons::HistoryButton);
+    const QString contacts = QStringLiteral("leftPaneButton%1").arg(Buttons::ContactsButton);
+    QVERIFY(demo().missedCall(kBruno));
+    // Whether the card of a contact rested on shows a picture.
+    auto cardShowsPicture = [&](bool* shows) {
+      QString problem = s.click(contacts);
+      if (problem.isEmpty()) problem = s.waitVisible(QStringLiteral("contactRow"));
+      QQuickItem* row =
+          s.row(QStringLiteral("contactRow"), QStringLiteral("Bruno Keller"), &problem);
+      if (!row) return problem;
+      // Off the row first: resting on it again is a new rest.
+      problem = s.hover(s.item(QStringLiteral("searchField")));
+      if (problem.isEmpty()) problem = s.hover(row);
+      if (!problem.isEmpty()) return problem;
+      QML::ContactMouseOver* card = mainWindow()->contactMouseOver();
+      if (!QTest::qWaitFor([card] { return card && card->isVisible(); }, ZentTest::kWaitMs))
+        return QStringLiteral("no card");
+      SceneDriver cardScene(card);
+      QQuickItem* picture = cardScene.anyItem(QStringLiteral("mouseOverPicture"));
+      if (!picture) return QStringLiteral("the card has no picture item");
+      *shows = picture->isVisible() && picture->width() > 0;
+      // Off the row, the card goes.
+      problem = s.hover(s.item(QStringLiteral("searchField")));
+      if (problem.isEmpty() && !QTest::qWaitFor([card] { return !card->isVisible(); }))
+        problem = QStringLiteral("the card stays");
+      return problem;
+    };
+    const QStringList photos{"Sort Contacts", "Show Profile Photos"};
+    // Whatever happens below, the tests after this one see the photos.
+    auto shown = qScopeGuard([&photos] {
+      if (!RAZ::Settings(RAZ::Settings::User).value("contactlist/showProfilePhotos").toBool())
+        Scenario::chooseFromWindowMenu(photos);
+    });
+    for (const bool on : {true, false, true}) {
+      REQUIRE(s.click(contacts));
+      REQUIRE(on ? s.waitVisible(QStringLiteral("contactAvatar"))
+                 : s.waitHidden(QStringLiteral("contactAvatar")));
+      bool shows = !on;
+      REQUIRE(cardShowsPicture(&shows));
+      QCOMPARE(shows, on);
+      REQUIRE(s.click(history));
+      REQUIRE(s.waitVisible(QStringLiteral("historyRow")));
+      REQUIRE(on ? s.waitVisible(QStringLiteral("historyAvatar"))
+                 : s.waitHidden(QStringLiteral("historyAvatar")));
+      // Bruno's missed call shows his initials.
+      if (on) QVERIFY(s.row(QStringLiteral("historyAvatar"), QStringLiteral("BK")));
+      REQUIRE(Scenario::chooseFromWindowMenu(photos));
+    }
+    // Back as it was: on.
+    REQUIRE(Scenario::chooseFromWindowMenu(photos));
+    REQUIRE(s.click(contacts));
+  }
+
+  // A contact and a running call chosen together (the second with Ctrl, in
+  // either order) are both chosen again when the contacts come back from
+  // the dial pad.
+  void dialPadKeepsBothSelections() {
+    using namespace ZentTest::DemoPeople;
+    using Buttons = Models::LeftPaneButtonsModel;
+    QML::CommunicationsWindow* call = nullptr;
+    REQUIRE(ZentTest::callAndWaitForAnswer(kAliceName, kAliceWork, &call));
+    const QString contacts = QStringLiteral("leftPaneButton%1").arg(Buttons::ContactsButton);
+    const QString dialPad = QStringLiteral("leftPaneButton%1").arg(Buttons::DialpadButton);
+    for (const bool callFirst : {false, true}) {
+      SceneDriver main = ZentTest::activeMainScene();
+      REQUIRE(main.click(contacts));
+      QString problem;
+      QQuickItem* bruno = nullptr;
+      QTRY_VERIFY2_WITH_TIMEOUT(
+          (bruno = main.row(QStringLiteral("contactRow"), kBrunoName, &problem)),
+          qPrintable(problem), ZentTest::kWaitMs);
+      QQuickItem* running = main.row(QStringLiteral("activeCommRow"), kAliceName, &problem);
+      QVERIFY2(running, qPrintable(problem));
+      // Another contact alone first: what the round before chose goes.
+      REQUIRE(main.click(main.row(QStringLiteral("contactRow"), kAliceName)));
+      QTRY_VERIFY(!running->property("selected").toBool());
+      REQUIRE(main.click(callFirst ? running : bruno));
+      REQUIRE(main.click(callFirst ? bruno : running, Qt::LeftButton, Qt::ControlModifier));
+      auto bothSelected = [&] {
+        QQuickItem* contact = main.row(QStringLiteral("contactRow"), kBrunoName);
+        QQuickItem* session = main.row(QStringLiteral("activeCommRow"), kAliceName);
+        return contact && session && contact->property("selected").toBool() &&
+               session->property("selected").toBool();
+      };
+      QTRY_VERIFY(bothSelected());
+      // The menu of the two together.
+      QStringList together;
+      REQUIRE(main.rightClick(main.row(QStringLiteral("contactRow"), kBrunoName)));
+      REQUIRE(menuOf(&together));
+      QVERIFY(bothSelected());
+      REQUIRE(main.click(dialPad));
+      REQUIRE(main.waitVisible(QStringLiteral("dialField")));
+      REQUIRE(main.click(contacts));
+      REQUIRE(main.waitVisible(QStringLiteral("contactRow")));
+      QTRY_VERIFY2(bothSelected(),
+                   callFirst ? "call, then Ctrl+contact" : "contact, then Ctrl+call");
+      // The menus act on both again.
+      QStringList again;
+      REQUIRE(main.rightClick(main.row(QStringLiteral("contactRow"), kBrunoName)));
+      REQUIRE(menuOf(&again));
+      QCOMPARE(again, together);
+      QVERIFY(bothSelected());
+    }
   }
 
   // The rooms list opens with no row highlighted; a row lights up once the

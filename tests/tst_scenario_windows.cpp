@@ -786,24 +786,38 @@ class TestScenarioWindows : public ZentTest::ScenarioTestObject {
   }
 
   // Switched to Spanish in Preferences (the system speaks English), the
-  // history's dates are Spanish too, and the style editor's buttons fit.
+  // history's times and dates are Spanish too: today's entries by the time
+  // of day as the other lists show it, older ones by their short date.
+  // The style editor's buttons fit.
   void spanishInterfaceShowsSpanishDates() {
     REQUIRE(Scenario::signIn());
     SceneDriver scene = Scenario::mainScene();
+    QCOMPARE(Scenario::control("missed-call 102"), QStringLiteral("ok"));
     REQUIRE(scene.click(QStringLiteral("leftPaneButton2")));  // history
     REQUIRE(scene.waitVisible(QStringLiteral("historyDetails")));
-    const QRegularExpression english(
-        QStringLiteral("^\\d+ (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec),"));
-    const QRegularExpression spanish(
-        QStringLiteral("^\\d+ (ene|feb|mar|abr|may|jun|jul|ago|sep|sept|oct|nov|dic)\\.?,"));
-    QVERIFY2(english.match(scene.text(QStringLiteral("historyDetails"))).hasMatch(),
-             qPrintable(scene.text(QStringLiteral("historyDetails"))));
+    // Bruno's call of a moment ago, and Greta's of 1 June 2024.
+    auto shows = [](const QString& name, const QRegularExpression& when) {
+      const QStringList rows = ZentTest::allHistoryRows();
+      return std::any_of(rows.cbegin(), rows.cend(), [&](const QString& row) {
+        return row.startsWith(name + QStringLiteral(" / ")) &&
+               when.match(row.mid(name.size() + 3)).hasMatch();
+      });
+    };
+    const QRegularExpression englishToday(
+        QStringLiteral("^\\d{1,2}:\\d\\d (AM|PM)  \u00B7  Missed$"));
+    const QRegularExpression englishDate(QStringLiteral("^6/1/24  \u00B7  Missed$"));
+    const QRegularExpression spanishToday(QStringLiteral("^\\d{1,2}:\\d\\d  \u00B7  Perdida$"));
+    const QRegularExpression spanishDate(QStringLiteral("^1/6/24  \u00B7  Perdida$"));
+    const QString bruno = QStringLiteral("Bruno Keller");
+    const QString greta = QStringLiteral("Greta Lindqvist");
+    QTRY_VERIFY2(shows(bruno, englishToday) && shows(greta, englishDate),
+                 qPrintable(ZentTest::allHistoryRows().join('\n')));
 
     REQUIRE(Scenario::chooseLanguage(QStringLiteral("Espa")));
     // Whatever happens below, the tests after this one speak English.
     auto english_ = qScopeGuard([] { Scenario::chooseLanguage(QStringLiteral("English")); });
-    QTRY_VERIFY2(spanish.match(scene.text(QStringLiteral("historyDetails"))).hasMatch(),
-                 qPrintable(scene.text(QStringLiteral("historyDetails"))));
+    QTRY_VERIFY2(shows(bruno, spanishToday) && shows(greta, spanishDate),
+                 qPrintable(ZentTest::allHistoryRows().join('\n')));
     // One message waiting is one, in the singular; two, in the plural.
     QCOMPARE(Scenario::control("voice-mail"), QStringLiteral("ok"));
     QTRY_COMPARE_WITH_TIMEOUT(scene.text(QStringLiteral("voiceMailButton")),
@@ -836,8 +850,8 @@ class TestScenarioWindows : public ZentTest::ScenarioTestObject {
     english_.dismiss();
     REQUIRE(Scenario::chooseLanguage(QStringLiteral("English")));
     REQUIRE(scene.click(QStringLiteral("leftPaneButton2")));
-    QTRY_VERIFY2(english.match(scene.text(QStringLiteral("historyDetails"))).hasMatch(),
-                 qPrintable(scene.text(QStringLiteral("historyDetails"))));
+    QTRY_VERIFY2(shows(bruno, englishToday) && shows(greta, englishDate),
+                 qPrintable(ZentTest::allHistoryRows().join('\n')));
   }
 
   // Ctrl+Q, shown beside Exit, leaves the program from the main window.

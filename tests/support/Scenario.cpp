@@ -358,7 +358,11 @@ bool noCallPopup() {
 namespace {
 QString historyRowText(QQuickItem* row) {
   QStringList texts;
+  QQuickItem* avatar = nullptr;
+  for (QQuickItem* child : row->findChildren<QQuickItem*>())
+    if (child->objectName() == QLatin1String("historyAvatar")) avatar = child;
   for (QQuickItem* child : row->findChildren<QQuickItem*>()) {
+    if (avatar && avatar->isAncestorOf(child)) continue;
     const QVariant t = child->property("text");
     if (child->isVisible() && t.type() == QVariant::String && t.toString().size() > 1)
       texts << t.toString();

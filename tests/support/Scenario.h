@@ -140,7 +140,8 @@ class Sightings : public QObject {
 // No popup of an incoming call shows.
 bool noCallPopup();
 // The history's rows as the main window shows them, top to bottom, each as
-// its texts (the direction's arrow aside) joined by " / ".
+// its texts (the direction's arrow and the picture's initials aside) joined
+// by " / ".
 QStringList historyRows();
 // The same for every row of the history, those scrolled out of view too,
 // top to bottom; the list is left scrolled to its top.

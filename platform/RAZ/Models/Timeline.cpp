@@ -253,16 +253,22 @@ QVariant Timeline::data(const QModelIndex& index, int role) const {
         if (RAZ::Contacts::ContactPtr c = m_contacts->getContact(r.contactId))
           return c->getPresenceState();
       return 0;
+    case AvatarRole:
+      if (r.room == CallLog::NoRoom && r.contactId != 0 && m_contacts)
+        if (RAZ::Contacts::ContactPtr c = m_contacts->getContact(r.contactId))
+          return c->getAvatarUrl();
+      return QString();
     default:
       return QVariant();
   }
 }
 
 QHash<int, QByteArray> Timeline::roleNames() const {
-  return {{NameRole, "name"},     {EntryRole, "entry"},     {DirectionRole, "direction"},
-          {KindRole, "kind"},     {StartRole, "start"},     {DurationRole, "duration"},
-          {IsNewRole, "isNew"},   {AddressRole, "address"}, {PresenceRole, "presence"},
-          {SourceRole, "source"}, {NoteRole, "note"},       {RoomRole, "room"}};
+  return {{NameRole, "name"},       {EntryRole, "entry"},     {DirectionRole, "direction"},
+          {KindRole, "kind"},       {StartRole, "start"},     {DurationRole, "duration"},
+          {IsNewRole, "isNew"},     {AddressRole, "address"}, {PresenceRole, "presence"},
+          {SourceRole, "source"},   {NoteRole, "note"},       {RoomRole, "room"},
+          {AvatarRole, "avatarUrl"}};
 }
 
 int Timeline::newCommsCount() const { return m_log ? m_log->newCount() : 0; }

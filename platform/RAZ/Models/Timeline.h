@@ -149,7 +149,9 @@ class TimelineEntry : public RAZ::Actions::Source {
 // the party's name, 329 and 353 the entry (an action source), 360
 // direction, 361 kind, 362 start (QDateTime), 363 duration in seconds, 364
 // new (bool), 365 address, 366 the party's presence state, 367 the
-// service's note on how it ended.
+// service's note on how it ended, 368 where it took place, 369 the
+// party's picture (its contact's avatar address; empty for a room or a
+// party without one).
 class Timeline : public QAbstractListModel {
   Q_OBJECT
   Q_PROPERTY(int newCommsCount READ newCommsCount NOTIFY newCommsCountChanged)
@@ -167,7 +169,8 @@ class Timeline : public QAbstractListModel {
     AddressRole = 365,
     PresenceRole = 366,
     NoteRole = 367,
-    RoomRole = 368
+    RoomRole = 368,
+    AvatarRole = 369
   };
 
   Timeline(RAZ::Models::CallLog* log, RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> contacts,

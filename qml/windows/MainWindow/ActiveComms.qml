@@ -51,6 +51,7 @@ Rectangle {
             id: row
             objectName: "activeCommRow"
             readonly property var session: model.session
+            readonly property bool selected: model.selected === true
             // Read again whenever the row changes (a room named or renamed,
             // its owner known): the session object itself stays the same.
             readonly property string title: (model.display, model.activity,
@@ -59,7 +60,7 @@ Rectangle {
             width: list.width
             height: comms.rowHeight
             color: dropWelcome ? comms.pal.accent
-                               : (model.selected ? comms.pal.selection : "transparent")
+                               : (row.selected ? comms.pal.selection : "transparent")
             border.width: list.activeFocus && index === list.currentIndex ? comms.pal.focusWidth : 0
             border.color: comms.pal.accent
             // Read as shown, who and how it stands; a reader's press brings

@@ -11,9 +11,14 @@ Rectangle {
     id: card
     objectName: "contactMouseOver"
     width: ZPalette.unit * 65
-    height: Math.max(picture.height + ZPalette.unit * 6, details.implicitHeight + ZPalette.unit * 5)
+    height: Math.max(picture.visible ? picture.height + ZPalette.unit * 6 : 0,
+                     details.implicitHeight + ZPalette.unit * 5)
 
     readonly property var contact: rootView.contact
+    // Show Profile Photos: the picture (or initials) only while the lists
+    // show them too.
+    readonly property var photos: (typeof profilePictureHelper !== "undefined") ? profilePictureHelper : null
+    readonly property bool showPhoto: photos !== null && photos.showProfilePictures
     readonly property string name: {
         var n = S.text(contact, "displayName");
         return n !== "" ? n : S.text(contact, "name");
@@ -37,10 +42,12 @@ Rectangle {
 
     Item {
         id: picture
-        width: ZPalette.unit * 12
+        objectName: "mouseOverPicture"
+        visible: card.showPhoto
+        width: visible ? ZPalette.unit * 12 : 0
         height: width
         anchors.left: parent.left
-        anchors.leftMargin: ZPalette.unit * 3
+        anchors.leftMargin: visible ? ZPalette.unit * 3 : 0
         anchors.top: parent.top
         anchors.topMargin: ZPalette.unit * 3
 
@@ -48,7 +55,7 @@ Rectangle {
             anchors.fill: parent
             radius: width / 2
             color: Qt.darker(ZPalette.disabledBackground, 1.08)
-            visible: photo.status !== Image.Ready
+            visible: photo.size.width === 0
             ZLabel {
                 // The initials the contact list shows for the contact.
                 anchors.centerIn: parent
@@ -59,12 +66,17 @@ Rectangle {
                 color: ZPalette.mutedText
             }
         }
-        Image {
+        // Read as the lists read it (a file of this machine only), and not
+        // at all while the photos are off.
+        Vantre.Pixmap {
             id: photo
-            anchors.fill: parent
-            fillMode: Image.PreserveAspectCrop
-            asynchronous: true
-            source: S.text(card.contact, "avatarUrl")
+            anchors.centerIn: parent
+            pixmap: card.showPhoto && S.text(card.contact, "avatarUrl") !== ""
+                    ? card.photos.picture(S.text(card.contact, "avatarUrl")) : undefined
+            maxSize: Qt.size(picture.width, picture.height)
+            crop: true
+            width: size.width
+            height: size.height
         }
     }
 

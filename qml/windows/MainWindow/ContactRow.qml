@@ -39,6 +39,8 @@ Rectangle {
     readonly property string presenceLine: isSearchResult
         ? (model.contact.searchHitString !== model.displayName ? model.contact.searchHitString : "")
         : (statusLine !== "" && row.scene.presenceKnown ? statusLine : presenceName)
+    // The heading's group (none for a contact), for its menu.
+    readonly property QtObject groupObject: header && model.group ? model.group : null
     // The row's contact (none for a group header), for its card and menus.
     readonly property QtObject contactObject: header || !model.contact ? null : model.contact
     function putAwayCard() {
@@ -84,8 +86,17 @@ Rectangle {
     }
     activeFocusOnTab: canOpen
     Keys.onPressed: function(event) {
-        if (!row.canOpen) return;
         const key = event.key;
+        // The menu key on a heading (the arrows stop on each, Tab on a
+        // search's): the group's menu at the heading, as a right click
+        // opens it.
+        if (row.header && (key === Qt.Key_Menu || (key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)))) {
+            row.scene.rowMenu(row);
+            menuHandler.popupGroupMenu(row.groupObject);
+            event.accepted = true;
+            return;
+        }
+        if (!row.canOpen) return;
         if (key === Qt.Key_Space || key === Qt.Key_Return || key === Qt.Key_Enter
                 || (key === Qt.Key_Right && !row.groupOpen) || (key === Qt.Key_Left && row.groupOpen)) {
             row.toggleGroup();
@@ -290,7 +301,7 @@ Rectangle {
                 return;
             }
             if (row.header) {
-                menuHandler.popupGroupMenu(model.group);
+                menuHandler.popupGroupMenu(row.groupObject);
                 return;
             }
             if (!row.selected)

@@ -102,6 +102,7 @@ ListView {
     Keys.onEscapePressed: { contactList.searchField.text = ""; contactList.searchField.forceActiveFocus(); }
     Keys.onPressed: function(event) {
         if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+            // A heading with the focus opens its group's menu itself.
             contactList.scene.currentRowMenu(contactList);
             mainWindow.showCurrentContactMenu();
             event.accepted = true;

@@ -16,6 +16,20 @@ Item {
     property Item scene: null
     // The selected row, cleared when an active communication is selected.
     property alias currentIndex: historyList.currentIndex
+    // When an entry was: today's by the time of day, older ones by their
+    // date, as the interface's language writes them. Read again when the
+    // day turns, so that yesterday's entries come to show their date.
+    property string today: new Date().toDateString()
+    function entryTime(start) {
+        return history.today !== "" ? qmlHelper.formatHistoryEntryTime(start) + history.lc : "";
+    }
+    Timer {
+        interval: 60000
+        repeat: true
+        running: history.visible
+        triggeredOnStart: true
+        onTriggered: history.today = new Date().toDateString()
+    }
     // The keyboard's place when the view opens: the chosen filter.
     function focusFirst() {
         for (var i = 0; i < filterTabs.count; ++i)
@@ -163,11 +177,52 @@ Item {
             ZLabel {
                 id: arrow
                 anchors { left: parent.left; leftMargin: pal.unit * 3; verticalCenter: parent.verticalCenter }
+                // As wide for a chat's sign as for a call's: the pictures
+                // and names beside line up.
+                width: Math.round(pal.fontPixelSize * 1.6)
+                horizontalAlignment: Text.AlignHCenter
                 text: model.kind === Vantre.CallLog.Chat ? "\u2709" : (model.direction === Vantre.CallLog.Outgoing ? "\u2197" : "\u2199")
                 color: model.direction === Vantre.CallLog.Missed ? pal.error : pal.mutedText
             }
+            // Show Profile Photos: the party's picture, or its initials, as
+            // the contact list shows them.
+            Item {
+                id: historyAvatar
+                objectName: "historyAvatar"
+                visible: !!history.scene && history.scene.showPhotos
+                anchors { left: arrow.right; leftMargin: pal.unit * 3; verticalCenter: parent.verticalCenter }
+                width: visible ? Math.round(pal.controlHeight * 1.1) : 0
+                height: width
+                readonly property var picture: visible && model.avatarUrl
+                                               ? history.scene.photos.picture(model.avatarUrl) : undefined
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    visible: historyPicture.size.width === 0
+                    color: Qt.darker(pal.disabledBackground, 1.08)
+                    ZLabel {
+                        anchors.centerIn: parent
+                        text: history.scene ? history.scene.initials(historyName.text) : ""
+                        // A picture, drawn of letters: the row's name says whose.
+                        Accessible.ignored: true
+                        color: pal.mutedText
+                        font.pixelSize: Math.round(parent.height * 0.4)
+                        font.weight: Font.Bold
+                    }
+                }
+                Vantre.Pixmap {
+                    id: historyPicture
+                    anchors.centerIn: parent
+                    pixmap: historyAvatar.picture
+                    maxSize: Qt.size(historyAvatar.width, historyAvatar.height)
+                    crop: true
+                    width: size.width
+                    height: size.height
+                }
+            }
             Column {
-                anchors { left: arrow.right; leftMargin: pal.unit * 3; right: parent.right; rightMargin: pal.unit * 3
+                anchors { left: historyAvatar.right; leftMargin: historyAvatar.visible ? pal.unit * 3 : 0
+                          right: parent.right; rightMargin: pal.unit * 3
                           verticalCenter: parent.verticalCenter }
                 ZLabel {
                     id: historyName
@@ -184,8 +239,7 @@ Item {
                     id: historyDetails
                     width: parent.width
                     objectName: "historyDetails"
-                    // In the interface's language, whatever the system's.
-                    text: (model.start ? model.start.toLocaleString(Qt.locale(), "d MMM, hh:mm") + history.lc : "")
+                    text: (model.start ? history.entryTime(model.start) : "")
                           + (model.duration > 0 ? "  \u00B7  " + Math.floor(model.duration / 60) + ":"
                                                   + ("0" + model.duration % 60).slice(-2) : "")
                           + (model.direction === Vantre.CallLog.Missed && model.kind !== Vantre.CallLog.Chat ? "  \u00B7  " + qsTr("Missed") + history.lc : "")

@@ -138,11 +138,13 @@ Rectangle {
     }
     // Opens the list's menu at its current row (keyboard).
     function currentRowMenu(list) {
-        var item = list.currentItem;
-        if (item) {
-            var p = item.mapToItem(root, item.width / 3, item.height / 2);
-            mainWindow.openMenuAt(p.x, p.y);
-        }
+        if (list.currentItem)
+            rowMenu(list.currentItem);
+    }
+    // The next menu opens at the row.
+    function rowMenu(item) {
+        var p = item.mapToItem(root, item.width / 3, item.height / 2);
+        mainWindow.openMenuAt(p.x, p.y);
     }
 
     // --- Left pane of views ---------------------------------------------
@@ -515,13 +517,16 @@ Rectangle {
         }
 
         // A banner shown above (or taken away) moves the view; the row the
-        // pointer rests on stays under it, so that a click meant for it does
-        // not land on its neighbour.
-        property real lastY: y
+        // pointer was brought to stays under it, so that a click meant for it
+        // does not land on its neighbour. The window's own layout, and
+        // whatever comes before the user has moved the pointer (a list that
+        // opens under a resting pointer), leave the list at its top.
+        property real lastY: 0
+        Component.onCompleted: lastY = y
         onYChanged: {
             var shift = y - lastY;
             lastY = y;
-            if (shift === 0 || !contactList.visible)
+            if (shift === 0 || !contactList.visible || !mainWindow.pointerMovedSinceShown())
                 return;
             var pointer = rootWindow.mousePos;
             var over = contactList.contains(contactList.mapFromItem(null, pointer.x, pointer.y));

@@ -271,8 +271,12 @@ void MenuHandler::openTextFieldMenu() {
 
 void MenuHandler::popupGroupMenu(QVariant v) {
   auto* group = qobject_cast<RAZ::Contacts::IGroup*>(v.value<QObject*>());
-  if (!group) return;
-  if (!group->hasMenu() && group->getId() != RAZ::Contacts::IGroup::FavouritesId) return;
+  // A group without a menu shows none, and takes the point a key chose for
+  // it along (the next menu opens where its own click or key says).
+  if (!group || (!group->hasMenu() && group->getId() != RAZ::Contacts::IGroup::FavouritesId)) {
+    emit openMenu(nullptr);
+    return;
+  }
   setupProvider(false);
   m_provider->setActionSource(group);
   ActionsHelper helper(contacts(), m_factory);

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Vantre 1.0 as Vantre
 import "qrc:/controls"
+import "../../Notifications/NotificationSession.js" as S
 
 // The room's participants, sorted; a click opens the participant's menu,
 // resting on one shows its card. From the keyboard the list is a Tab stop:
@@ -11,6 +12,10 @@ Rectangle {
     id: participants
     color: ZPalette.hover
     readonly property string lc: rootWindow.languageChangeProperty
+    readonly property var photos: (typeof profilePictureHelper !== "undefined") ? profilePictureHelper : null
+    // Show Profile Photos: each party's picture, or its initials, as the
+    // contact list shows them.
+    readonly property bool showPhotos: photos !== null && photos.showProfilePictures
 
     ZLabel {
         id: heading
@@ -61,7 +66,7 @@ Rectangle {
             // The party as shown (the menu and the card look it up by it).
             readonly property string text: model.display !== undefined ? model.display : ""
             width: ListView.view.width
-            height: nickLabel.implicitHeight + ZPalette.unit
+            height: Math.max(nickLabel.implicitHeight, partyAvatar.height) + ZPalette.unit
             color: "transparent"
             border.width: partyList.activeFocus && ListView.isCurrentItem ? ZPalette.focusWidth : 0
             border.color: ZPalette.accent
@@ -84,9 +89,46 @@ Rectangle {
             Accessible.selected: ListView.isCurrentItem
             Accessible.onPressAction: partyList.openMenu(party)
 
+            Item {
+                id: partyAvatar
+                objectName: "participantAvatar"
+                visible: participants.showPhotos
+                anchors.left: parent.left
+                anchors.leftMargin: ZPalette.unit
+                anchors.verticalCenter: parent.verticalCenter
+                width: visible ? Math.round(ZPalette.controlHeight * 0.9) : 0
+                height: width
+                readonly property string url: party.member && party.member.contact
+                                              ? S.text(party.member.contact, "avatarUrl") : ""
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    visible: partyPicture.size.width === 0
+                    color: Qt.darker(ZPalette.disabledBackground, 1.08)
+                    ZLabel {
+                        anchors.centerIn: parent
+                        text: S.initials(party.text)
+                        // A picture, drawn of letters: the row's name says whose.
+                        Accessible.ignored: true
+                        color: ZPalette.mutedText
+                        font.pixelSize: Math.round(parent.height * 0.4)
+                        font.weight: Font.Bold
+                    }
+                }
+                Vantre.Pixmap {
+                    id: partyPicture
+                    anchors.centerIn: parent
+                    pixmap: partyAvatar.visible && partyAvatar.url !== ""
+                            ? participants.photos.picture(partyAvatar.url) : undefined
+                    maxSize: Qt.size(partyAvatar.width, partyAvatar.height)
+                    crop: true
+                    width: size.width
+                    height: size.height
+                }
+            }
             ZLabel {
                 id: nickLabel
-                anchors.left: parent.left
+                anchors.left: partyAvatar.right
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.leftMargin: ZPalette.unit

@@ -664,6 +664,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     move(m_hiddenAt);
   }
   m_pointerMoved = false;
+  m_pointerMovedSinceShown = false;
   m_pointerAt = QCursor::pos();
   Window::showEvent(event);
 }

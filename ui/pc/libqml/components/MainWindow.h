@@ -157,6 +157,10 @@ class MainWindow : public Window {
   Q_INVOKABLE bool isContactRowContact(int row) const;
   Q_INVOKABLE bool isContactRowHeading(int row) const;
   Q_INVOKABLE QString getMyRoomToolTip() const;
+  // Whether the user has moved the pointer over the scene since the window
+  // was last shown (keys and the wheel leave it so): a row under a pointer
+  // that has only rested since is no row the user aimed at.
+  Q_INVOKABLE bool pointerMovedSinceShown() const { return m_pointerMovedSinceShown; }
   // A file dragged onto the own avatar: whether it is a picture that can
   // become the avatar, and making it so (false when it cannot).
   Q_INVOKABLE bool isAvatarPicture(const QUrl& url) const;
@@ -371,6 +375,8 @@ class MainWindow : public Window {
   void setDialledNumber(const QString& number);
   void createActiveCommunications();
   void followHistoryRow();
+  // The two lists' selections as the dial pad found them, back in place.
+  void restoreSavedSelections();
   void setupTestCall();
   void createSearchManager();
   void createActionsProvider();
@@ -458,11 +464,17 @@ class MainWindow : public Window {
   // the list appears or scrolls under.
   QPoint m_pointerAt;
   bool m_pointerMoved = false;
+  bool m_pointerMovedSinceShown = false;
   QString m_activeView;
   QDateTime m_activeViewSince;
   QString m_searchText;
   QString m_dialNumber;
+  // What the contact list and the running communications selected when the
+  // dial pad opened (kept by object: the rows may be rebuilt meanwhile).
   QList<QPointer<QObject>> m_savedSelection;
+  QList<QPointer<QObject>> m_savedActiveSelection;
+  // While both are put back, neither list's selection takes the other's away.
+  bool m_restoringSelections = false;
   // The history list's current row, acted on while the history shows.
   int m_historyRow = -1;
   bool m_showStatus = false;

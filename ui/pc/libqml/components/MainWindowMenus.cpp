@@ -235,6 +235,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (at != m_pointerAt) {
           m_pointerAt = at;
           m_pointerMoved = true;
+          m_pointerMovedSinceShown = true;
         }
         break;
       }

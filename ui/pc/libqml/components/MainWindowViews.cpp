@@ -4,6 +4,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <RAZ/Actions/Provider.h>
@@ -41,11 +42,14 @@ void MainWindow::activeViewChanged(const QString& view) {
   const bool leftHistory = m_activeView == Utils::MainView::name(Utils::MainView::History);
   m_activeView = view;
   m_activeViewSince = QDateTime::currentDateTimeUtc();
+  bool restoreSelections = false;
   if (view == Utils::MainView::name(Utils::MainView::Dialpad)) {
-    // Kept by object: the rows may be rebuilt while the dial pad shows.
     m_savedSelection.clear();
+    m_savedActiveSelection.clear();
     const auto selected = m_contactSelectionHandler->selection();
     for (QObject* object : selected) m_savedSelection << object;
+    const auto running = m_activeSelection->selection();
+    for (QObject* object : running) m_savedActiveSelection << object;
     const QString text = property("dialpadText").toString();
     dialpadTextChanged(text);
     emit dialpadText(text);
@@ -55,13 +59,8 @@ void MainWindow::activeViewChanged(const QString& view) {
   } else {
     if (view == Utils::MainView::name(Utils::MainView::Contacts)) {
       if (m_groups) m_groups->setSortField(primarySortField());
-      QList<QObject*> saved;
-      for (const QPointer<QObject>& object : qAsConst(m_savedSelection))
-        if (object) saved << object.data();
-      m_savedSelection.clear();
-      if (!saved.isEmpty()) {
-        m_contactSelectionHandler->setSelection(saved);
-      } else {
+      restoreSelections = !m_savedSelection.isEmpty() || !m_savedActiveSelection.isEmpty();
+      if (!restoreSelections) {
         // The list kept its selection while another view showed: the menus
         // act on it again, as they did before (a right click on a selected
         // row otherwise finds nothing to offer).
@@ -75,6 +74,30 @@ void MainWindow::activeViewChanged(const QString& view) {
       m_timeline->clearMissedCalls();
   }
   emit selectActiveSession();
+  // Last, so that the running call the look-up selects alone gives way to
+  // what the user had chosen before the dial pad.
+  if (restoreSelections) restoreSavedSelections();
+}
+
+void MainWindow::restoreSavedSelections() {
+  auto take = [](QList<QPointer<QObject>>* kept) {
+    QList<QObject*> objects;
+    for (const QPointer<QObject>& object : qAsConst(*kept))
+      if (object) objects << object.data();
+    kept->clear();
+    return objects;
+  };
+  const QList<QObject*> contacts = take(&m_savedSelection);
+  const QList<QObject*> running = take(&m_savedActiveSelection);
+  const QScopedValueRollback<bool> restoring(m_restoringSelections, true);
+  if (contacts.isEmpty())
+    m_contactSelectionHandler->clear();
+  else
+    m_contactSelectionHandler->setSelection(contacts);
+  if (running.isEmpty())
+    m_activeSelection->clear();
+  else
+    m_activeSelection->setSelection(running);
 }
 
 void MainWindow::takeContactSelection(ContactSelection how) {
@@ -103,7 +126,7 @@ void MainWindow::showContactList() {
 void MainWindow::contactSelectionChanged(const QItemSelection&, const QItemSelection&) {
   // The composite follows the list's selection exactly.
   takeContactSelection(ContactSelection::Replaces);
-  if (!m_contactSource->sources().isEmpty() &&
+  if (!m_restoringSelections && !m_contactSource->sources().isEmpty() &&
       !(m_contactSelectionHandler->lastModifiers() & Qt::ControlModifier))
     m_activeSelection->clear();
   emit currentContactRowChanged();
@@ -118,7 +141,7 @@ void MainWindow::activeSelectionChanged(const QItemSelection&, const QItemSelect
   m_activeSource->blockSignals(blocked);
   emit m_activeSource->actionsChanged();
   // A plain click on a session leaves the contacts; Ctrl keeps both.
-  if (!m_activeSource->sources().isEmpty() &&
+  if (!m_restoringSelections && !m_activeSource->sources().isEmpty() &&
       !(m_activeSelection->lastModifiers() & Qt::ControlModifier))
     m_contactSelectionHandler->clear();
 }
