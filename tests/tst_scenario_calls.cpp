@@ -390,7 +390,8 @@ class ScenarioCallsTest : public ZentTest::ScenarioTestObject {
 
   // While the calls' service is lost a call keeps its own state and time;
   // what the service would carry out (hold, video, transfer, tones) is
-  // greyed in the window and its options (Hold, Park), the footer says why,
+  // greyed in the window and its options (Hold, Park), typed digits send no
+  // tones, the footer says why,
   // and the call can still be muted and ended. Back, everything works again.
   void lostServiceKeepsTheCallsStateAndGreysWhatNeedsIt() {
     REQUIRE(Scenario::signIn());
@@ -404,12 +405,21 @@ class ScenarioCallsTest : public ZentTest::ScenarioTestObject {
                                      QStringLiteral("videoButton"),
                                      QStringLiteral("transferButton")};
     for (const QString& name : needService) QVERIFY2(call.isEnabled(name), qPrintable(name));
+    REQUIRE(call.click(QStringLiteral("dialpadButton")));
+    QML::CommunicationWindowDialpad* pad = window->dialpadWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(pad->isVisible(), ZentTest::kWaitMs);
     QCOMPARE(Scenario::control("lose-service"), QStringLiteral("ok"));
     REQUIRE(footer.waitText(QStringLiteral("footerText"), QStringLiteral("Calls unavailable")));
+    // The open dial pad goes with its button.
+    QTRY_VERIFY_WITH_TIMEOUT(!pad->isVisible(), ZentTest::kWaitMs);
     QVERIFY2(call.text(QStringLiteral("callState")).startsWith(QStringLiteral("Call Active ")),
              qPrintable(call.text(QStringLiteral("callState"))));
     for (const QString& name : needService) QVERIFY2(!call.isEnabled(name), qPrintable(name));
     QVERIFY(call.isEnabled(QStringLiteral("endButton")));
+    // Nor do digits typed in the window go out as tones.
+    CallBasePtr* running = window->getSession()->getCall();
+    REQUIRE(call.type(QStringLiteral("5")));
+    QCOMPARE(running->sentTones(), QString());
     REQUIRE(call.click(QStringLiteral("muteButton")));
     REQUIRE(call.waitText(QStringLiteral("muteButton"), QStringLiteral("Unmute")));
     QMenu* options = nullptr;
@@ -428,6 +438,8 @@ class ScenarioCallsTest : public ZentTest::ScenarioTestObject {
     QTRY_COMPARE_WITH_TIMEOUT(footer.text(QStringLiteral("footerText")), QStringLiteral("Call"),
                               ZentTest::kWaitMs);
     for (const QString& name : needService) QVERIFY2(call.isEnabled(name), qPrintable(name));
+    REQUIRE(call.type(QStringLiteral("5")));
+    QTRY_COMPARE_WITH_TIMEOUT(running->sentTones(), QStringLiteral("5"), ZentTest::kWaitMs);
     REQUIRE(call.click(QStringLiteral("holdButton")));
     REQUIRE(call.waitText(QStringLiteral("callState"), QStringLiteral("On Hold")));
     REQUIRE(endCallWith(window, call));
