@@ -52,7 +52,7 @@ using namespace ZentTest::DemoPeople;
 
 namespace {
 
-const bool g_environment = Scenario::prepare("zent-scenario-calls-");
+const bool g_environment = Scenario::prepareWithControl("zent-scenario-calls-");
 
 const QStringList kCallControls = {"endButton", "muteButton", "holdButton", "dialpadButton",
                                    "transferButton"};
@@ -386,6 +386,63 @@ class ScenarioCallsTest : public ZentTest::ScenarioTestObject {
     QVERIFY(call.isVisible(QStringLiteral("endButton")));
     QVERIFY(!footerOf(window).isVisible(QStringLiteral("endButton")));
     QVERIFY(footerOf(window).isVisible(QStringLiteral("optionsMenuButton")));
+  }
+
+  // While the calls' service is lost a call keeps its own state and time;
+  // what the service would carry out (hold, video, transfer, tones) is
+  // greyed in the window and its options (Hold, Park), typed digits send no
+  // tones, the footer says why,
+  // and the call can still be muted and ended. Back, everything works again.
+  void lostServiceKeepsTheCallsStateAndGreysWhatNeedsIt() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(callAlice(QStringLiteral("Call"), &window));
+    SceneDriver call =
+        SceneDriver(qobject_cast<QQuickWidget*>(window->pane(QML::CommsLayout::CallPane)));
+    SceneDriver footer = footerOf(window);
+    REQUIRE(call.waitText(QStringLiteral("callState"), QStringLiteral("Call Active")));
+    const QStringList needService = {QStringLiteral("holdButton"), QStringLiteral("dialpadButton"),
+                                     QStringLiteral("videoButton"),
+                                     QStringLiteral("transferButton")};
+    for (const QString& name : needService) QVERIFY2(call.isEnabled(name), qPrintable(name));
+    REQUIRE(call.click(QStringLiteral("dialpadButton")));
+    QML::CommunicationWindowDialpad* pad = window->dialpadWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(pad->isVisible(), ZentTest::kWaitMs);
+    QCOMPARE(Scenario::control("lose-service"), QStringLiteral("ok"));
+    REQUIRE(footer.waitText(QStringLiteral("footerText"), QStringLiteral("Calls unavailable")));
+    // The open dial pad goes with its button.
+    QTRY_VERIFY_WITH_TIMEOUT(!pad->isVisible(), ZentTest::kWaitMs);
+    QVERIFY2(call.text(QStringLiteral("callState")).startsWith(QStringLiteral("Call Active ")),
+             qPrintable(call.text(QStringLiteral("callState"))));
+    for (const QString& name : needService) QVERIFY2(!call.isEnabled(name), qPrintable(name));
+    QVERIFY(call.isEnabled(QStringLiteral("endButton")));
+    // Nor do digits typed in the window go out as tones.
+    CallBasePtr* running = window->getSession()->getCall();
+    REQUIRE(call.type(QStringLiteral("5")));
+    QCOMPARE(running->sentTones(), QString());
+    REQUIRE(call.click(QStringLiteral("muteButton")));
+    REQUIRE(call.waitText(QStringLiteral("muteButton"), QStringLiteral("Unmute")));
+    QMenu* options = nullptr;
+    REQUIRE(footer.click(QStringLiteral("optionsMenuButton")));
+    REQUIRE(ZentTest::waitForMenu(&options));
+    int greyed = 0;
+    for (const ZentTest::MenuEntry& e : ZentTest::menuEntries(options))
+      if (e.text == QStringLiteral("Hold Call") || e.text == QStringLiteral("Park Call")) {
+        QVERIFY2(!e.enabled, qPrintable(e.text));
+        ++greyed;
+      }
+    QVERIFY2(greyed == 2, qPrintable(ZentTest::describe(options).join(" | ")));
+    ZentTest::closeMenus();
+
+    QCOMPARE(Scenario::control("restore-service"), QStringLiteral("ok"));
+    QTRY_COMPARE_WITH_TIMEOUT(footer.text(QStringLiteral("footerText")), QStringLiteral("Call"),
+                              ZentTest::kWaitMs);
+    for (const QString& name : needService) QVERIFY2(call.isEnabled(name), qPrintable(name));
+    REQUIRE(call.type(QStringLiteral("5")));
+    QTRY_COMPARE_WITH_TIMEOUT(running->sentTones(), QStringLiteral("5"), ZentTest::kWaitMs);
+    REQUIRE(call.click(QStringLiteral("holdButton")));
+    REQUIRE(call.waitText(QStringLiteral("callState"), QStringLiteral("On Hold")));
+    REQUIRE(endCallWith(window, call));
   }
 
   // "Video Call" from a contact's menu: once the party answers, the call

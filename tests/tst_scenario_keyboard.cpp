@@ -24,6 +24,8 @@
 
 #include <algorithm>
 
+#include <RAZ/Client.h>
+#include <RAZ/Controllers/CommunicationSession.h>
 #include <RAZ/Demo/CommsScript.h>
 #include <RAZ/Demo/Service.h>
 #include <RAZ/MediaEngine/CallBasePtr.h>
@@ -494,6 +496,64 @@ class TestScenarioKeyboard : public ZentTest::ScenarioTestObject {
     window->move(window->screen()->availableGeometry().topLeft() + QPoint(180, 60));
     QTRY_VERIFY(window->pos() != QPoint(0, 0));
     REQUIRE(menuOpensAtButton(foot, QStringLiteral("optionsMenuButton")));
+  }
+
+  // Ctrl+Shift+A reaches the ringing popup from any window, the presence
+  // requests' too: Enter then answers the call, not the request. The call's
+  // window does not take Ctrl+Q while its call runs (one stray key would end
+  // it unasked); a window without a call still does.
+  void answerKeyFromAnyWindowAndNoExitFromACall() {
+    QML::PresenceRequestDialog* dialog = nullptr;
+    REQUIRE(Scenario::signInToPresenceRequests(&dialog));
+    const int requests = dialog->model()->rowCount();
+    QVERIFY(requests > 0);
+    dialog->activateWindow();
+    QTRY_VERIFY(dialog->isActiveWindow());
+    QVERIFY(RAZ::Demo::CommsScript::ringIn(kAlice, false));
+    QML::CommunicationNotification* popup = nullptr;
+    REQUIRE(Scenario::waitForCallPopup(&popup));
+    // The user works on in the presence requests, the keyboard there.
+    dialog->activateWindow();
+    QTRY_VERIFY(dialog->isActiveWindow());
+    QVERIFY(!popup->isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog->view(),
+                    Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(popup->isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(kAliceName, &window));
+    SceneDriver call = SceneDriver::of(window);
+    REQUIRE(call.waitText(QStringLiteral("callState"), QStringLiteral("Call Active")));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->model()->rowCount(), requests);
+
+    QAction* exit =
+        Scenario::app()->menuActionProvider()->action(Providers::MenuActionProvider::Exit);
+    QSignalSpy exits(exit, SIGNAL(triggered(bool)));
+    window->show();
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Q,
+                    Qt::ControlModifier);
+    QCOMPARE(exits.count(), 0);
+    QVERIFY(Scenario::app()->client()->hasSession());
+    QVERIFY(window->isVisible());
+    QCOMPARE(int(window->getSession()->getCall()->getCallState()),
+             int(RAZ::MediaEngine::CallBasePtr::StateInCall));
+    {
+      // The presence requests' window has no call: it takes the key
+      // (caught on its way: the test goes on running).
+      dialog->activateWindow();
+      QTRY_VERIFY(dialog->isActiveWindow());
+      ShortcutCatcher caught;
+      exit->installEventFilter(&caught);
+      QTest::keyClick(dialog->view(), Qt::Key_Q, Qt::ControlModifier);
+      exit->removeEventFilter(&caught);
+      QCOMPARE(caught.count, 1);
+    }
+    QTest::keyClick(dialog->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->isVisible());
+    Scenario::tidy();
   }
 
   // A chat invitation, reached with the same Ctrl+Shift+A, draws the

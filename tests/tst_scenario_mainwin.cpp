@@ -1052,7 +1052,8 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
   // click opens it again.
   void lostServiceSaysWhatCannotWork() {
     SceneDriver s = scene();
-    // My Room's conference runs: the service lost, it is no longer active.
+    // My Room's conference runs: the service lost, its window says calls are
+    // unavailable, while the call keeps its own state in the running list.
     REQUIRE(s.click(QStringLiteral("leftPaneButton1")));
     REQUIRE(s.waitVisible(QStringLiteral("myRoomRow")));
     REQUIRE(s.doubleClick(QStringLiteral("myRoomRow")));
@@ -1065,7 +1066,8 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QCOMPARE(Scenario::control("lose-service"), QStringLiteral("ok"));
     REQUIRE(waitForBannerRow(s, QStringLiteral("Chat unavailable")));
     REQUIRE(footer.waitText(QStringLiteral("footerText"), QStringLiteral("Calls unavailable")));
-    REQUIRE(s.waitText(QStringLiteral("activeCommDetails"), QStringLiteral("Calls unavailable")));
+    QVERIFY2(s.text(QStringLiteral("activeCommDetails")).startsWith(QStringLiteral("Call Active")),
+             qPrintable(s.text(QStringLiteral("activeCommDetails"))));
     Scenario::tidy();
     QTRY_VERIFY(!ZentTest::findWindow<QML::CommunicationsWindow>());
     for (int round = 0; round < 2; ++round) {

@@ -293,7 +293,11 @@ void Client::closeSession(bool signingOut, RAZ::Sessions::Error error) {
   if (m_closing) return;
   m_closing = true;
   QPointer<SessionManagerBase> guard(session);
-  const int delay = RAZ::Demo::Service::instance().stepDelay();
+  // The service's answer to a sign-out takes a step; a program that exits
+  // has told it and does not wait for the answer (a desktop's log-out waits
+  // for the program): the session closes, and everything it saves is
+  // saved, on the next turn.
+  const int delay = m_quitWhenIdle ? 0 : RAZ::Demo::Service::instance().stepDelay();
   if (signingOut) {
     session->setState(RAZ::Sessions::StateSigningOut);
     schedule(0, [this, guard, delay] {

@@ -75,6 +75,9 @@ struct Scenario {
   QStringList floorProgram = QStringList();
   // Records of the history the account finds at sign-in (its comms.db).
   int historyRecords = 0;
+  // Ended by the benchmark with SIGTERM (a desktop's log-out) a while after
+  // the last marker, instead of by the program's own Exit.
+  bool terminate = false;
 };
 
 // The account the benchmark signs in with, and the records of a history
@@ -147,6 +150,12 @@ QList<Scenario> scenarios(int contacts) {
   // The first incoming call or chat of a session, with the demo's small book.
   QMap<QString, QString> firstPopup = signIn;
   firstPopup.insert("ZENT_DEMO_INCOMING_CALLS", "0");
+  // Leaving, as a user meets it (the demo service's own delays), idle and
+  // with an answered call running.
+  QMap<QString, QString> leaving = firstPopup;
+  leaving.remove("ZENT_DEMO_STEP_DELAY_MS");
+  QMap<QString, QString> leavingCall = leaving;
+  leavingCall.insert("ZENT_BENCH_ANSWER", "1");
   return {
       {"start", {}, "signin-window", true},
       {"presence-storm", storm, "watch-end", false},
@@ -159,6 +168,9 @@ QList<Scenario> scenarios(int contacts) {
       {"signin-many", many, "main-window", false},
       {"signin-many-delays", manyWithDelays, "main-window", false},
       {"signin-large-history", signIn, "main-window", true, QByteArray(), {}, kLargeHistory},
+      {"exit-idle", leaving, "main-window", false, QByteArray(), {}, 0, true},
+      {"exit-call", leavingCall, "call-active", false, "incoming-call 101"},
+      {"exit-call-sigterm", leavingCall, "call-active", false, "incoming-call 101", {}, 0, true},
   };
 }
 
@@ -174,6 +186,7 @@ QList<Row> rows(int contacts) {
     const double wall = m.since("watch-start", "watch-end");
     return wall > 0 ? (m.cpu("watch-end") - m.cpu("watch-start")) / wall * 100.0 : NAN;
   };
+  const auto leave = [](const Markers& m) { return m.since("exit-request", "gone"); };
   const auto popup = [](const QString& marker) {
     return [marker](const Markers& m) { return m.since("command-sent", marker); };
   };
@@ -221,6 +234,13 @@ QList<Row> rows(int contacts) {
       // Five times the changes may cost five times the processor, no more.
       {"processor, 50 presence changes/s, " + many + " contacts", "presence-storm-50", false,
        coreShare, "% core", 25},
+      // A desktop's log-out waits for every program: from the request
+      // (Exit, as Ctrl+Q gives it, or SIGTERM) until the process is gone,
+      // with everything saved and the sign-out told to the service.
+      {"exit: SIGTERM, signed in and idle -> process gone", "exit-idle", false, leave, "ms", 500},
+      {"exit: Exit with a call running -> process gone", "exit-call", false, leave, "ms", 500},
+      {"exit: SIGTERM with a call running -> process gone", "exit-call-sigterm", false, leave, "ms",
+       500},
   };
 }
 
@@ -243,7 +263,7 @@ QProcessEnvironment environmentFor(const QString& home, const Scenario& scenario
   env.insert("ZENT_BENCH_MARKERS", "1");
   // Ended as the user's Exit ends it: a warm start then finds what a normal
   // exit leaves (no stale single-instance lock).
-  env.insert("ZENT_BENCH_EXIT_AFTER", scenario.lastMarker);
+  if (!scenario.terminate) env.insert("ZENT_BENCH_EXIT_AFTER", scenario.lastMarker);
   for (auto it = scenario.environment.begin(); it != scenario.environment.end(); ++it)
     env.insert(it.key(), it.value());
   if (!scenario.command.isEmpty())
@@ -268,13 +288,26 @@ bool tellDemo(const QString& socketName, const QByteArray& command) {
 // to the demo service a while after the main window showed.
 Markers startOnce(const QString& program, const QProcessEnvironment& env, const QString& lastMarker,
                   int timeoutMs, const QByteArray& command = QByteArray(),
-                  const QStringList& arguments = QStringList()) {
+                  const QStringList& arguments = QStringList(), bool terminate = false) {
   Markers result;
+  QByteArray pending;
+  const auto readMarkers = [&result, &pending] {
+    int end;
+    while ((end = pending.indexOf('\n')) >= 0) {
+      const QList<QByteArray> parts = pending.left(end).trimmed().split(' ');
+      pending.remove(0, end + 1);
+      if (parts.size() >= 4 && parts.at(0) == "zent-bench") {
+        result.time.insert(QString::fromLatin1(parts.at(1)), parts.at(2).toDouble());
+        result.residentKb.insert(QString::fromLatin1(parts.at(1)), parts.at(3).toLongLong());
+        if (parts.size() >= 5)
+          result.cpuMs.insert(QString::fromLatin1(parts.at(1)), parts.at(4).toDouble());
+      }
+    }
+  };
   QProcess process;
   process.setProcessEnvironment(env);
   process.setProcessChannelMode(QProcess::SeparateChannels);
   process.setStandardErrorFile(QProcess::nullDevice());
-  QByteArray pending;
   result.started = monotonicMs();
   process.start(program, arguments);
   if (!process.waitForStarted(timeoutMs)) {
@@ -305,22 +338,29 @@ Markers startOnce(const QString& program, const QProcessEnvironment& env, const 
     }
     process.waitForReadyRead(std::min(left, command.isEmpty() ? 200 : 10));
     pending += process.readAllStandardOutput();
-    int end;
-    while ((end = pending.indexOf('\n')) >= 0) {
-      const QList<QByteArray> parts = pending.left(end).trimmed().split(' ');
-      pending.remove(0, end + 1);
-      if (parts.size() >= 4 && parts.at(0) == "zent-bench") {
-        result.time.insert(QString::fromLatin1(parts.at(1)), parts.at(2).toDouble());
-        result.residentKb.insert(QString::fromLatin1(parts.at(1)), parts.at(3).toLongLong());
-        if (parts.size() >= 5)
-          result.cpuMs.insert(QString::fromLatin1(parts.at(1)), parts.at(4).toDouble());
-      }
+    readMarkers();
+  }
+  if (terminate && result.error.isEmpty()) {
+    // Left running a while, as a desktop is before it logs out; then asked
+    // to end.
+    const double at = result.time.value(lastMarker) + kCommandAfterMainMs;
+    while (monotonicMs() < at && process.state() != QProcess::NotRunning)
+      process.waitForFinished(std::max(1, int(at - monotonicMs())));
+    if (process.state() == QProcess::NotRunning) {
+      result.error = "the program ended before it was asked to";
+    } else {
+      result.time.insert("exit-request", monotonicMs());
+      process.terminate();
     }
   }
   if (!process.waitForFinished(result.error.isEmpty() ? 10000 : 0)) {
     if (result.error.isEmpty())
       result.error = "the program did not exit after \"" + lastMarker + "\"";
     process.terminate();
+  } else if (result.error.isEmpty()) {
+    result.time.insert("gone", monotonicMs());
+    pending += process.readAllStandardOutput();
+    readMarkers();
   }
   if (!process.waitForFinished(5000)) {
     process.kill();
@@ -437,6 +477,10 @@ int main(int argc, char** argv) {
   parser.addOption(
       {"contacts", "Generated contacts of the large rows, default 10000.", "n", "10000"});
   parser.addOption({"timeout", "Longest wait for a window, ms, default 60000.", "ms", "60000"});
+  parser.addOption({"only",
+                    "Measures only the starts whose id begins so (e.g. exit), comma-separated; "
+                    "the in-process rows are left out.",
+                    "ids"});
   parser.process(app);
 
   QTextStream out(stdout);
@@ -459,7 +503,13 @@ int main(int argc, char** argv) {
   QStringList failures;
   int instance = 0;
   const auto all = scenarios(contacts);
+  const QStringList only = parser.value("only").split(',', Qt::SkipEmptyParts);
+  const auto chosen = [&only](const QString& id) {
+    return only.isEmpty() || std::any_of(only.begin(), only.end(),
+                                         [&id](const QString& o) { return id.startsWith(o); });
+  };
   for (const Scenario& scenario : all) {
+    if (!chosen(scenario.id)) continue;
     for (int run = 0; run < runs; ++run) {
       QTemporaryDir home;
       if (!home.isValid() || !QDir(home.path()).mkpath("runtime") ||
@@ -479,8 +529,8 @@ int main(int argc, char** argv) {
               ? program
               : QCoreApplication::applicationDirPath() + "/" + scenario.floorProgram.first();
       const QStringList arguments = scenario.floorProgram.mid(1);
-      const Markers first =
-          startOnce(started, env, scenario.lastMarker, timeoutMs, scenario.command, arguments);
+      const Markers first = startOnce(started, env, scenario.lastMarker, timeoutMs,
+                                      scenario.command, arguments, scenario.terminate);
       cold[scenario.id].append(first);
       if (!first.error.isEmpty()) failures << scenario.id + ": " + first.error;
       if (scenario.warmStartToo) {
@@ -494,10 +544,16 @@ int main(int argc, char** argv) {
   }
   err << "\n";
 
-  const QList<Row> table = rows(contacts);
-  QList<ProgramRow> transcript = searchRows(runs, contacts, failures);
-  transcript += transcriptRows(runs, failures);
-  transcript += callRows(runs, failures);
+  QList<Row> table = rows(contacts);
+  table.erase(std::remove_if(table.begin(), table.end(),
+                             [&chosen](const Row& row) { return !chosen(row.scenario); }),
+              table.end());
+  QList<ProgramRow> transcript;
+  if (only.isEmpty()) {
+    transcript = searchRows(runs, contacts, failures);
+    transcript += transcriptRows(runs, failures);
+    transcript += callRows(runs, failures);
+  }
   int width = 0;
   for (const Row& row : table) width = std::max(width, int(row.label.size() + row.unit.size() + 3));
   for (const ProgramRow& row : qAsConst(transcript))
@@ -533,10 +589,11 @@ int main(int argc, char** argv) {
     return median(values);
   };
   const double own = warmMedian("start");
-  const QList<std::pair<QString, double>> ratios{
+  QList<std::pair<QString, double>> ratios{
       {"first window, warm, against a bare QLabel window", own / warmMedian("floor-label")},
       {"first window, warm, against a one-rectangle QQuickWidget",
        own / warmMedian("floor-quick")}};
+  if (!chosen("start") || !chosen("floor")) ratios.clear();
   for (const auto& ratio : ratios) {
     const bool isOver = ratio.second > 1.05;
     if (std::isnan(ratio.second))

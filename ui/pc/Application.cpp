@@ -29,6 +29,8 @@
 #include <RAZ/Configuration/Config.h>
 #include <RAZ/Contacts/Contacts.h>
 #include <RAZ/Controllers/CommsSessionController.h>
+#include <RAZ/Controllers/CommunicationSession.h>
+#include <RAZ/MediaEngine/CallBasePtr.h>
 #include <RAZ/ProgramKey.h>
 #include <RAZ/Sessions/SessionManagerBase.h>
 #include <RAZ/Settings.h>
@@ -77,6 +79,7 @@
 #include "dialogs/PreferencesWindow.h"
 #include "libqml/QmlRegistration.h"
 #include "libqml/components/About.h"
+#include "libqml/components/CommunicationsWindow.h"
 #include "libqml/components/ConnectorNotification.h"
 #include "libqml/components/LoginWindow.h"
 #include "libqml/components/MainWindow.h"
@@ -118,7 +121,17 @@ Application::Application(int& argc, char** argv)
           SLOT(startingLogout()));
   connect(m_menuActionProvider->action(MenuActionProvider::Preferences), SIGNAL(triggered()), this,
           SLOT(cbActionPreferences()));
-  // Exit's key works in every window of ours (see eventFilter).
+  // Ctrl+Shift+A hands the keyboard to the ringing call's popup from any
+  // window of ours: the popup never takes it by itself, and the keys typed
+  // for the call must not answer whatever window the user was in.
+  m_answerKey = new QAction(this);
+  m_answerKey->setObjectName(QStringLiteral("focusRingingCallShortcut"));
+  m_answerKey->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_A));
+  connect(m_answerKey, &QAction::triggered, this, [this] {
+    if (Utils::CommunicationsWindowManager* comms = commsWindowManager()) comms->focusRingingCall();
+  });
+  // Exit's and the answer's keys work in every window of ours (see
+  // eventFilter).
   installEventFilter(this);
 
   for (int i = 0; i < argc; ++i) {
@@ -179,6 +192,23 @@ Application::~Application() {
 namespace {
 
 const char* const kBareLinkSchemes[] = {"zent:", "callto:", "tel:"};
+
+// Whether the window, or the call window it belongs to, shows a call that
+// has not ended (being placed, ringing, connected or held).
+bool holdsRunningCall(QWidget* window) {
+  for (QWidget* w = window; w; w = w->parentWidget()) {
+    auto* comms = qobject_cast<QML::CommunicationsWindow*>(w);
+    if (!comms) continue;
+    RAZ::Controllers::CommunicationSession* session = comms->getSession();
+    RAZ::MediaEngine::CallBasePtr* call = session ? session->getCall() : nullptr;
+    if (!call) return false;
+    const int state = call->getCallState();
+    return state != RAZ::MediaEngine::CallBasePtr::StateIdle &&
+           state != RAZ::MediaEngine::CallBasePtr::StateClosing &&
+           state != RAZ::MediaEngine::CallBasePtr::StateClosed;
+  }
+  return false;
+}
 
 bool isCallLinkArgument(const QString& argument) {
   return argument.startsWith(QLatin1String("--callto:"), Qt::CaseInsensitive) ||
@@ -1057,15 +1087,28 @@ bool Application::event(QEvent* event) {
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
   // An application-wide shortcut needs a visible window holding its action:
-  // every window that shows up holds Exit, so that Ctrl+Q works also while
-  // the main window waits in the tray. A modal question is left to answer.
+  // every window that shows up holds Exit and the answer key, so that they
+  // work also while the main window waits in the tray. A modal question is
+  // left to answer.
   if (event->type() == QEvent::Show && watched->isWidgetType() && m_menuActionProvider) {
     auto* widget = static_cast<QWidget*>(watched);
     const Qt::WindowType type = widget->windowType();
     if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog) &&
-        widget->windowModality() == Qt::NonModal)
+        widget->windowModality() == Qt::NonModal) {
       if (QAction* exit = m_menuActionProvider->action(MenuActionProvider::Exit))
         if (!widget->actions().contains(exit)) widget->addAction(exit);
+      if (m_answerKey && !widget->actions().contains(m_answerKey)) widget->addAction(m_answerKey);
+    }
+  }
+  // One stray Ctrl+Q in a call's window would end the call unasked: that
+  // window does not take Exit's key while its call runs (Exit itself, from
+  // a menu or the tray, still leaves).
+  if (event->type() == QEvent::Shortcut && m_menuActionProvider &&
+      watched == m_menuActionProvider->action(MenuActionProvider::Exit) &&
+      holdsRunningCall(QApplication::activeWindow())) {
+    TP_LOG("Application::eventFilter", TP::Core::Logging::LevelInformation)
+        << "Ctrl+Q in a window with a running call: not leaving";
+    return true;
   }
   return QtSingleApplication::eventFilter(watched, event);
 }

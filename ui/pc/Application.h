@@ -33,6 +33,7 @@
 
 class MediaEngineConfigurator;
 class NotificationManager;
+class QAction;
 class QTranslator;
 class Tray;
 
@@ -428,6 +429,9 @@ class Application : public QtSingleApplication {
   QString m_pendingCallNumber;
   bool m_askingAboutCallLink = false;
   bool m_terminationRequested = false;
+  // Ctrl+Shift+A: the ringing call's popup takes the keyboard. Held by
+  // every window (see eventFilter).
+  QAction* m_answerKey = nullptr;
   // Set as the application object is destroyed: no more retranslation.
   bool m_tearingDown = false;
   bool m_installSettingsMissing = false;

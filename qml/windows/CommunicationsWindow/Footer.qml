@@ -27,6 +27,10 @@ Rectangle {
                                                                     || callState === Vantre.Call.StateRinging)
     readonly property bool held: callState >= Vantre.Call.StateHeld && callState <= Vantre.Call.StateTransferring
     readonly property bool callControls: call !== null && callState !== Vantre.Call.StateClosed && !rootWindow.callPaneShown
+    // As in the call scene: while the calls' service is lost, what needs it
+    // is greyed, and the status text beside the buttons says why.
+    readonly property bool serviceUp: !rootWindow.commsSessionUiHelper
+                                      || rootWindow.commsSessionUiHelper.callsAvailable
 
     // The buttons take the width their labels need, with less room around
     // the labels when the footer is narrow (a small window, a long
@@ -108,6 +112,7 @@ Rectangle {
             onHoveredChanged: footer.tipFor(this, hovered)
             height: footer.buttonHeight
             visible: footer.callControls && footer.ringing
+            enabled: footer.serviceUp
             primary: true
             text: qsTr("Answer") + footer.lc
             onClicked: footer.call.answer()
@@ -140,6 +145,7 @@ Rectangle {
             onHoveredChanged: footer.tipFor(this, hovered)
             height: footer.buttonHeight
             visible: footer.callControls && !footer.ringing
+            enabled: footer.serviceUp
             text: (footer.held ? qsTr("Resume") : qsTr("Hold")) + footer.lc
             onClicked: footer.call.toggleHold()
         }
@@ -150,6 +156,7 @@ Rectangle {
             onHoveredChanged: footer.tipFor(this, hovered)
             height: footer.buttonHeight
             visible: footer.callControls && !footer.ringing
+            enabled: footer.serviceUp
             text: qsTr("Dial Pad") + footer.lc
             onClicked: rootWindow.dialpadVisible = !rootWindow.dialpadVisible
         }
@@ -160,6 +167,7 @@ Rectangle {
             onHoveredChanged: footer.tipFor(this, hovered)
             height: footer.buttonHeight
             visible: footer.callControls && !footer.ringing
+            enabled: footer.serviceUp
             text: (footer.call && footer.call.videoState !== Vantre.Call.VideoNone ? qsTr("Stop Video") : qsTr("Video")) + footer.lc
             onClicked: footer.call.videoState !== Vantre.Call.VideoNone ? footer.call.stopVideo() : footer.call.startVideo()
         }
@@ -171,7 +179,7 @@ Rectangle {
             height: footer.buttonHeight
             visible: footer.callControls && !footer.ringing
             readonly property bool completes: rootWindow.session !== null && rootWindow.session.hasAssociatedFirstCall
-            enabled: !completes || footer.callState === Vantre.Call.StateInCall
+            enabled: footer.serviceUp && (!completes || footer.callState === Vantre.Call.StateInCall)
             text: (completes ? qsTr("Complete Transfer") : qsTr("Transfer")) + footer.lc
             onClicked: {
                 if (completes) rootWindow.completeTransferClicked();

@@ -96,7 +96,7 @@ Rectangle {
                     objectName: "activeCommDetails"
                     function line(parts) { return parts.filter(function(part) { return part !== ""; }).join(" \u00B7 "); }
                     readonly property string state_: comms.texts && model.callState >= Vantre.Call.StateIdle
-                                                     ? (comms.texts.callsAvailable, comms.texts.getCallStateText(model.callState))
+                                                     ? comms.texts.getCallStateText(model.callState)
                                                      : qsTr("Chat")
                     readonly property string parties: row.session && row.session.isConference ? row.session.partyName : ""
                     // A running call tells its time after its state.

@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include <RAZ/Controllers/CommunicationSession.h>
+#include <RAZ/MediaEngine/CallBasePtr.h>
+
 #include "Application.h"
 #include "Providers/MenuActionProvider.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
@@ -68,6 +71,7 @@ BenchMarkers::BenchMarkers(QObject* parent) : QObject(parent) {
   m_signin = qgetenv("ZENT_BENCH_SIGNIN");
   m_exitAfter = qgetenv("ZENT_BENCH_EXIT_AFTER");
   m_watchMs = qEnvironmentVariableIntValue("ZENT_BENCH_WATCH_MS");
+  m_answer = qEnvironmentVariable("ZENT_BENCH_ANSWER") == QLatin1String("1");
 }
 
 void BenchMarkers::installIfAsked(QApplication* app) {
@@ -84,12 +88,14 @@ void BenchMarkers::mark(const char* marker) {
   std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
   std::fflush(stdout);
   if (!m_exitAfter.isEmpty() && m_exitAfter == marker) {
-    QTimer::singleShot(0, this, [] {
+    QTimer::singleShot(0, this, [this] {
       auto* app = qobject_cast<Application*>(qApp);
-      if (QAction* exit =
-              app ? app->menuActionProvider()->action(Providers::MenuActionProvider::Exit)
-                  : nullptr)
-        exit->trigger();
+      QAction* exit =
+          app ? app->menuActionProvider()->action(Providers::MenuActionProvider::Exit) : nullptr;
+      if (!exit) return;
+      // From here to the process being gone is what leaving costs.
+      mark("exit-request");
+      exit->trigger();
     });
   }
 }
@@ -98,6 +104,7 @@ void BenchMarkers::firstFrameShown(QWidget* window) {
   const char* marker = markerFor(window);
   if (!marker) return;
   mark(marker);
+  if (m_answer && qstrcmp(marker, "call-popup") == 0) answerAutomatically(window);
   if (!m_signin.isEmpty() && window->inherits("QML::LoginWindow")) signInAutomatically(window);
   // The signed-in program left running for a while (what it costs when the
   // user does nothing, or while the service sends presence changes).
@@ -105,6 +112,21 @@ void BenchMarkers::firstFrameShown(QWidget* window) {
     mark("watch-start");
     QTimer::singleShot(m_watchMs, this, [this] { mark("watch-end"); });
   }
+}
+
+void BenchMarkers::answerAutomatically(QWidget* popup) {
+  m_answer = false;
+  QPointer<QML::CommunicationNotification> notification(
+      qobject_cast<QML::CommunicationNotification*>(popup));
+  auto* session =
+      notification ? qobject_cast<RAZ::Controllers::CommunicationSession*>(notification->session())
+                   : nullptr;
+  RAZ::MediaEngine::CallBasePtr* call = session ? session->getCall() : nullptr;
+  if (!call) return;
+  connect(call, &RAZ::MediaEngine::CallBasePtr::opened, this, [this] { mark("call-active"); });
+  QTimer::singleShot(0, this, [notification] {
+    if (notification) notification->answerWith(QStringLiteral("audio"));
+  });
 }
 
 void BenchMarkers::signInAutomatically(QObject* loginWindow) {

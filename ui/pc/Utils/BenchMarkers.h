@@ -23,9 +23,11 @@ namespace Utils {
 // the next start finds what a normal exit leaves behind. With
 // ZENT_BENCH_WATCH_MS=N, "watch-start" is printed with "main-window" and
 // "watch-end" N ms later: the processor time between the two is what the
-// signed-in program costs over that time. Without
-// ZENT_BENCH_MARKERS nothing
-// is installed, so normal runs pay nothing for it.
+// signed-in program costs over that time. With ZENT_BENCH_ANSWER=1 the
+// first incoming call's popup is answered as soon as it is painted, and
+// "call-active" is printed once the call connects. Exiting after a marker
+// prints "exit-request" just before Exit is triggered. Without
+// ZENT_BENCH_MARKERS nothing is installed, so normal runs pay nothing for it.
 class BenchMarkers : public QObject {
   Q_OBJECT
 
@@ -41,12 +43,14 @@ class BenchMarkers : public QObject {
   void mark(const char* marker);
   void firstFrameShown(QWidget* window);
   void signInAutomatically(QObject* loginWindow);
+  void answerAutomatically(QWidget* popup);
 
   QSet<QObject*> m_watched;
   QSet<QByteArray> m_marked;
   QByteArray m_signin;
   QByteArray m_exitAfter;
   int m_watchMs = 0;
+  bool m_answer = false;
 };
 
 }  // namespace Utils

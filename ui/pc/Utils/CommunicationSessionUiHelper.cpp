@@ -53,11 +53,8 @@ bool CommunicationSessionUiHelper::callsAvailable() const {
 
 QString CommunicationSessionUiHelper::getCallStateText(int state) {
   using Call = RAZ::MediaEngine::CallBasePtr;
-  // A call the lost service no longer carries is not active, whatever it
-  // last reported.
-  if (!callsAvailable() && state != Call::StateIdle && state != Call::StateClosing &&
-      state != Call::StateClosed)
-    return tr("Calls unavailable");
+  // The call's own state, the service lost or not: the main window's banner
+  // tells the loss, and the call's window greys what needs the service.
   switch (state) {
     case Call::StateDialing:
     case Call::StateRinging:

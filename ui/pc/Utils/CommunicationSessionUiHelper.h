@@ -22,8 +22,9 @@ namespace Utils {
 // reach it as the property commsSessionUiHelper of their window.
 class CommunicationSessionUiHelper : public QObject {
   Q_OBJECT
-  // False while the calls' service is lost: a call that still stands reads
-  // so, not as active. Scenes read it with each call state text.
+  // False while the calls' service is lost: a call that still stands keeps
+  // its state, but what needs the service (hold, video, transfer, tones,
+  // answering) cannot be done, and its status tip says why.
   Q_PROPERTY(bool callsAvailable READ callsAvailable NOTIFY callsAvailableChanged)
 
  public:

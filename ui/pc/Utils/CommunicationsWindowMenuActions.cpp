@@ -15,6 +15,7 @@
 #include <RAZ/Settings.h>
 
 #include "Utils/ActionsHelper.h"
+#include "Utils/CommunicationSessionUiHelper.h"
 #include "Utils/ConfigIds.h"
 #include "Utils/SettingsKeys.h"
 #include "Widgets/Notifications/CommunicationOverlay.h"
@@ -112,6 +113,9 @@ CommunicationsWindowMenuActions::CommunicationsWindowMenuActions(
     connect(top, SIGNAL(triggered()), window, SLOT(alwaysOnTopTriggered()));
   }
 
+  if (window)
+    if (QObject* texts = window->commsSessionUiHelper())
+      connect(texts, SIGNAL(callsAvailableChanged()), this, SLOT(refreshCallSpecificActions()));
   if (session) {
     connect(session,
             SIGNAL(sessionStateChanged(RAZ::Controllers::CommunicationSession*, uint, uint, bool)),
@@ -244,24 +248,36 @@ void CommunicationsWindowMenuActions::refreshCallSpecificActions() {
   setTexts();
   const int state = call->getCallState();
   const bool connected = inCall(call);
+  // While the calls' service is lost the call can still be ended and muted
+  // here; what the service carries out waits for it.
+  const bool service = callsAvailable();
   enable(End, connected || m_session->chatActive() || m_session->webCollabActive());
   enable(Mute, connected);
-  enable(Hold, connected);
+  enable(Hold, connected && service);
   const int video = call->getVideoState();
   enable(OwnVideo, mediaHere(call) && video == CallBasePtr::VideoActive);
-  const bool transfer = connected && !m_session->getHasAssociatedFirstCall();
+  const bool transfer = connected && service && !m_session->getHasAssociatedFirstCall();
   enable(TransferTo, transfer);
   enable(TransferNew, transfer);
-  enable(Park, connected);
-  const bool invite = connected && m_session->isAllowedToInvite() && !m_session->isMyRoomSession();
+  enable(Park, connected && service);
+  const bool invite =
+      connected && service && m_session->isAllowedToInvite() && !m_session->isMyRoomSession();
   enable(ConferenceWith, invite);
   enable(ConferenceNew, invite);
-  const bool recording = state == CallBasePtr::StateInCall;
+  const bool recording = service && state == CallBasePtr::StateInCall;
   enable(Record, recording);
   enable(RecordToggle, recording);
   const int recordingState = call->getRecordingState();
   enable(RecordStop, recording && (recordingState == CallBasePtr::Recording ||
                                    recordingState == CallBasePtr::RecordingPaused));
+}
+
+bool CommunicationsWindowMenuActions::callsAvailable() const {
+  auto* texts =
+      m_window
+          ? qobject_cast<Utils::CommunicationSessionUiHelper*>(m_window->commsSessionUiHelper())
+          : nullptr;
+  return !texts || texts->callsAvailable();
 }
 
 void CommunicationsWindowMenuActions::refreshContactSpecificActions() {

@@ -117,6 +117,8 @@ class CommunicationsWindowMenuActions : public QObject {
   void setTexts();
   QString endText() const;
   bool configFlag(int id) const;
+  // Whether the calls' service is there (false while it is lost).
+  bool callsAvailable() const;
   QString configText(int id) const;
 
   QPointer<QML::CommunicationsWindow> m_window;

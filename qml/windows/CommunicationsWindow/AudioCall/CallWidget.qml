@@ -82,8 +82,11 @@ Rectangle {
     // Who the call is with and how it stands, read as one line ("Alice
     // Moreno, On hold"), the time with it as its description.
     readonly property string stateText: rootWindow.commsSessionUiHelper && scene.call
-                                        ? (rootWindow.commsSessionUiHelper.callsAvailable,
-                                           rootWindow.commsSessionUiHelper.getCallStateText(scene.state_)) : ""
+                                        ? rootWindow.commsSessionUiHelper.getCallStateText(scene.state_) : ""
+    // While the calls' service is lost, what needs it is greyed (the footer
+    // says why); ending the call and the own microphone stay at hand.
+    readonly property bool serviceUp: !rootWindow.commsSessionUiHelper
+                                      || rootWindow.commsSessionUiHelper.callsAvailable
     Column {
         id: info
         objectName: "callInfo"
@@ -150,6 +153,7 @@ Rectangle {
             width: scene.widthFor(answerButton)
             objectName: "answerButton"
             visible: scene.ringing
+            enabled: scene.serviceUp
             primary: true
             text: qsTr("Answer") + scene.lc
             onClicked: scene.call.answer()
@@ -175,6 +179,7 @@ Rectangle {
             width: scene.widthFor(holdButton)
             objectName: "holdButton"
             visible: !scene.ringing
+            enabled: scene.serviceUp
             text: (scene.held ? qsTr("Resume") : qsTr("Hold")) + scene.lc
             onClicked: scene.call.toggleHold()
         }
@@ -183,6 +188,7 @@ Rectangle {
             width: scene.widthFor(dialpadButton)
             objectName: "dialpadButton"
             visible: !scene.ringing
+            enabled: scene.serviceUp
             text: qsTr("Dial Pad") + scene.lc
             onClicked: rootWindow.dialpadVisible = !rootWindow.dialpadVisible
         }
@@ -191,6 +197,7 @@ Rectangle {
             width: scene.widthFor(videoButton)
             objectName: "videoButton"
             visible: !scene.ringing
+            enabled: scene.serviceUp
             text: (scene.call && scene.call.videoState !== Vantre.Call.VideoNone ? qsTr("Stop Video") : qsTr("Video")) + scene.lc
             onClicked: scene.call.videoState !== Vantre.Call.VideoNone ? scene.call.stopVideo() : scene.call.startVideo()
         }
@@ -202,7 +209,7 @@ Rectangle {
             // In a call made to talk first, the held call is put through
             // from here once the party has answered.
             readonly property bool completes: scene.session !== null && scene.session.hasAssociatedFirstCall
-            enabled: !completes || scene.state_ === Vantre.Call.StateInCall
+            enabled: scene.serviceUp && (!completes || scene.state_ === Vantre.Call.StateInCall)
             text: (completes ? qsTr("Complete Transfer") : qsTr("Transfer")) + scene.lc
             onClicked: {
                 if (completes) rootWindow.completeTransferClicked();

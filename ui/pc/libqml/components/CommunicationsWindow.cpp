@@ -139,6 +139,12 @@ void CommunicationsWindow::createPanes() {
   if (m_sessionManager)
     m_sessionUiHelper->setCallService(
         m_sessionManager->subSession(RAZ::Sessions::SubSession::TypeSip));
+  // Touch tones go through the service: while it is lost the pad goes, as
+  // its button greys (typed digits are not sent either, see event()).
+  connect(m_sessionUiHelper, &Utils::CommunicationSessionUiHelper::callsAvailableChanged, this,
+          [this] {
+            if (!m_sessionUiHelper->callsAvailable()) setDialpadVisible(false);
+          });
   m_callView->setObjectName(QStringLiteral("callView"));
   m_chatView->setObjectName(QStringLiteral("chatView"));
   m_footerView->setObjectName(QStringLiteral("footerView"));

@@ -8,6 +8,7 @@
 
 #include <RAZ/Actions/Provider.h>
 
+#include "Utils/CommunicationSessionUiHelper.h"
 #include "Utils/WindowManager.h"
 #include "Widgets/Custom/VideoCall.h"
 #include "Widgets/Notifications/CommunicationOverlay.h"
@@ -175,7 +176,8 @@ bool CommunicationsWindow::event(QEvent* e) {
         return true;
       }
       if (handleCallKey(key->key())) return true;
-      m_dialpad->handleKeyEvent(key);
+      if (key->key() == Qt::Key_Escape || m_sessionUiHelper->callsAvailable())
+        m_dialpad->handleKeyEvent(key);
       break;
     }
     case QEvent::WindowActivate:

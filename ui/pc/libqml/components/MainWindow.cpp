@@ -78,9 +78,6 @@
 namespace QML {
 
 namespace {
-// Gives the keyboard to the ringing call's popup (see README).
-const QKeySequence kFocusRingingCallKey(Qt::CTRL + Qt::SHIFT + Qt::Key_A);
-
 // A page shipped with the program (in its resources or as a local file) may
 // come in the interface language beside it: "banner_es.html" next to
 // "banner.html". The page in that language, else the one given; an address
@@ -159,13 +156,6 @@ void MainWindow::setupWindow(bool stayOnTop) {
     m_crashShortcut->setContext(Qt::ApplicationShortcut);
     connect(m_crashShortcut, SIGNAL(activated()), this, SLOT(crash()));
   }
-
-  // An incoming popup never takes the keyboard by itself; this key hands
-  // it over, a ringing call's first (Enter then answers, Esc declines).
-  auto* ringingCall = new QShortcut(kFocusRingingCallKey, this);
-  ringingCall->setObjectName(QStringLiteral("focusRingingCallShortcut"));
-  ringingCall->setContext(Qt::WindowShortcut);
-  connect(ringingCall, SIGNAL(activated()), this, SLOT(focusRingingCall()));
 
   // Exit's shortcut, shown beside it in the menus, works wherever the main
   // window has the keyboard, not only while a menu is open.

@@ -253,8 +253,4 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return Window::eventFilter(watched, event);
 }
 
-void MainWindow::focusRingingCall() {
-  if (m_commsWindowManager) m_commsWindowManager->focusRingingCall();
-}
-
 }  // namespace QML
