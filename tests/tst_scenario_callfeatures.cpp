@@ -236,6 +236,67 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     REQUIRE(Scenario::mainScene().waitHidden(QStringLiteral("activeCommRow")));
   }
 
+  // The picker lists the names, or words of names, that begin with the typed
+  // text first, in Transfer, Conference with and Park Call alike: "In" is
+  // Ines Haddad before Greta L*in*dqvist, and Enter picks Ines.
+  void pickerPutsNamesBeginningWithTheTextFirst_data() {
+    QTest::addColumn<QStringList>("opener");
+    QTest::newRow("transfer") << QStringList();
+    QTest::newRow("conference") << QStringList{"Conference with", "New"};
+    QTest::newRow("park") << QStringList{"Park Call"};
+  }
+  void pickerPutsNamesBeginningWithTheTextFirst() {
+    QFETCH(QStringList, opener);
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(callAndWaitForAnswer(kAliceName, kAliceWork, &window));
+    QPointer<QML::CommunicationsWindow> guard(window);
+    if (opener.isEmpty()) {
+      REQUIRE(SceneDriver::of(window).click(QStringLiteral("transferButton")));
+    } else {
+      QMenu* options = nullptr;
+      REQUIRE(openOptions(window, &options));
+      REQUIRE(ZentTest::triggerMenuEntry(options, opener));
+    }
+    auto* overlay = qobject_cast<QQuickWidget*>(window->overlayObject());
+    QVERIFY(overlay);
+    SceneDriver picker(overlay);
+    REQUIRE(picker.waitVisible(QStringLiteral("pickerSearch")));
+    QTRY_VERIFY_WITH_TIMEOUT(overlay->hasFocus(), ZentTest::kWaitMs);
+    QTest::keyClicks(overlay, QStringLiteral("In"));
+    // The rows as they stand, top to bottom.
+    auto shown = [&picker] {
+      QList<QQuickItem*> rows = picker.items(QStringLiteral("pickerRow"));
+      std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
+      });
+      QStringList uris;
+      for (QQuickItem* row : rows) uris << row->property("uri").toString();
+      return uris;
+    };
+    const QStringList expected = {QStringLiteral("sip:ines.haddad@client.example"),
+                                  QStringLiteral("sip:greta.lindqvist@client.example")};
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), expected, ZentTest::kWaitMs);
+
+    if (opener.value(0) == QLatin1String("Park Call")) {
+      // Parked on the first row: the user's call ends.
+      QTest::keyClick(overlay, Qt::Key_Return);
+      QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
+      return;
+    }
+    QSignalSpy handedOn(window->getSession(),
+                        SIGNAL(callTransferred(RAZ::Controllers::CommunicationSession*, QString)));
+    QSignalSpy added(window,
+                     SIGNAL(addParticipant(RAZ::Controllers::CommunicationSession*, QString, int)));
+    QTest::keyClick(overlay, Qt::Key_Return);
+    if (opener.isEmpty()) {
+      QTRY_COMPARE_WITH_TIMEOUT(handedOn.count(), 1, ZentTest::kWaitMs);
+      QCOMPARE(handedOn.at(0).at(1).toString(), expected.first());
+    } else {
+      QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, ZentTest::kWaitMs);
+      QCOMPARE(added.at(0).at(2).toInt(), kInes);
+    }
+  }
+
   // Esc closes the picker and the call goes on; a click on a row picks too.
   void pickerClosesAndPicksByMouse() {
     QML::CommunicationsWindow* window = nullptr;
@@ -1046,6 +1107,13 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     for (int presence : {int(PresenceState::Busy), int(PresenceState::OnCall),
                          int(PresenceState::Meeting), int(PresenceState::Offline)}) {
       QVERIFY(RAZ::Demo::Service::instance().changePresence(kInes, presence, QString()));
+      // The change comes from the service's event loop: Ines shows it first.
+      QTRY_COMPARE_WITH_TIMEOUT(Scenario::app()
+                                    ->sessionManager()
+                                    ->contactsManager()
+                                    ->getContact(kInes)
+                                    ->getPresenceState(),
+                                presence, ZentTest::kWaitMs);
       REQUIRE(call.click(QStringLiteral("transferButton")));
       REQUIRE(picker.waitVisible(QStringLiteral("pickerSearch")));
       QTRY_VERIFY_WITH_TIMEOUT(overlay->hasFocus(), ZentTest::kWaitMs);
