@@ -36,6 +36,7 @@
 #include "Providers/MenuActionProvider.h"
 #include "Scenario.h"
 #include "TestSupport.h"
+#include "Widgets/Custom/VideoCall.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
 #include "dialogs/MessageWindow.h"
 #include "libqml/components/CallSettings.h"
@@ -81,6 +82,16 @@ QString openOptions(QWidget* window, QMenu** menu) {
   QString problem = sceneWith(window, QStringLiteral("optionsMenuButton"))
                         .click(QStringLiteral("optionsMenuButton"));
   return problem.isEmpty() ? ZentTest::waitForMenu(menu) : problem;
+}
+
+// The call in `window` shows its pictures: the video surface is up and the
+// video runs.
+bool picturesRun(QML::CommunicationsWindow* window) {
+  QWidget* surface = window->getVideoSurface();
+  RAZ::MediaEngine::CallBasePtr* call =
+      window->getSession() ? window->getSession()->getCall() : nullptr;
+  return surface && surface->isVisible() && call &&
+         call->getVideoState() == RAZ::MediaEngine::CallBasePtr::VideoActive;
 }
 
 QString textsOf(QMenu* menu) { return ZentTest::menuTexts(menu).join(QStringLiteral(" | ")); }
@@ -1254,10 +1265,28 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
   }
 
   // Options ▸ "Park Call" picks where the call waits as Transfer does; the
-  // user's call ends, and "Retrieve Parked Call" puts the party through again.
+  // user's call ends, and "Retrieve Parked Call" puts the party through
+  // again, as the call was: a video call comes back with its pictures.
+  void parkedCallIsRetrieved_data() {
+    QTest::addColumn<bool>("video");
+    QTest::newRow("audio") << false;
+    QTest::newRow("video") << true;
+  }
   void parkedCallIsRetrieved() {
+    QFETCH(bool, video);
     QML::CommunicationsWindow* window = nullptr;
-    REQUIRE(callAndWaitForAnswer(kAliceName, kAliceWork, &window));
+    if (video) {
+      QMenu* menu = nullptr;
+      REQUIRE(searchContactMenu(kAliceName, &menu));
+      QStringList path{QStringLiteral("Video Call")};
+      for (const ZentTest::MenuEntry& e : ZentTest::menuEntries(menu))
+        if (e.text == path.first() && e.hasSubmenu) path << QString::fromLatin1(kAliceWork);
+      REQUIRE(ZentTest::triggerMenuEntry(menu, path));
+      REQUIRE(Scenario::waitForCommsWindow(kAliceName, &window));
+      QTRY_VERIFY_WITH_TIMEOUT(picturesRun(window), ZentTest::kWaitMs);
+    } else {
+      REQUIRE(callAndWaitForAnswer(kAliceName, kAliceWork, &window));
+    }
     QPointer<QML::CommunicationsWindow> guard(window);
     QMenu* options = nullptr;
     REQUIRE(openOptions(window, &options));
@@ -1272,8 +1301,14 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
         {QStringLiteral("Retrieve Parked Call"),
          QStringLiteral("With %1").arg(QCoreApplication::applicationName())}));
     REQUIRE(Scenario::waitForCommsWindow(kAliceName, &window));
-    REQUIRE(SceneDriver::of(window).waitText(QStringLiteral("callState"),
-                                             QStringLiteral("Call Active")));
+    if (video) {
+      QVERIFY(window->getSession()->isVideoCall());
+      QTRY_VERIFY_WITH_TIMEOUT(picturesRun(window), ZentTest::kWaitMs);
+    } else {
+      REQUIRE(SceneDriver::of(window).waitText(QStringLiteral("callState"),
+                                               QStringLiteral("Call Active")));
+      QVERIFY(!window->getSession()->isVideoCall());
+    }
   }
 
   // A call placed while the first still rings out, or a call answered then,

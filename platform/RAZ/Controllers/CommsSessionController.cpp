@@ -39,6 +39,8 @@ const int kDialMs = 700;
 const char* const kCallPlaced = "callPlaced";
 const char* const kConnectedAt = "connectedAt";
 const char* const kAnsweredWithChat = "answeredWithChat";
+// A parked call taken back whose pictures ran when it was parked.
+const char* const kPicturesOnRetrieve = "picturesOnRetrieve";
 // A session in a chat room of the room service (not My Room, not a chat
 // with several people).
 const char* const kListedRoom = "listedRoom";
@@ -731,10 +733,14 @@ void CommsSessionController::callFeatureCode(int actionId) {
   if (retrieving) {
     // The parked party is put through again: the call is with them.
     const ParkedCall parked = m_parked.takeLast();
-    session = startSession(parked.contactId, parked.name, parked.uri,
-                           CommunicationSession::KindCall, false);
+    session = startSession(
+        parked.contactId, parked.name, parked.uri,
+        parked.video ? CommunicationSession::KindVideoCall : CommunicationSession::KindCall, false);
     // Kept by the service when the user did not take it after all.
-    if (!session) m_parked.append(parked);
+    if (!session)
+      m_parked.append(parked);
+    else if (parked.pictures)
+      session->setProperty(kPicturesOnRetrieve, true);
   } else {
     // The service's feature code is dialled like a number; the session's
     // party is the code itself, which the lists name by what it does.
@@ -751,9 +757,11 @@ void CommsSessionController::callFeatureCode(int actionId) {
   // The service itself answers: the parked or pulled call is put through.
   QPointer<CommunicationSession> guard(session);
   QTimer::singleShot(kDialMs, this, [guard] {
-    if (guard && guard->getCall() &&
-        guard->getCall()->getCallState() == RAZ::MediaEngine::CallBasePtr::StateDialing)
-      guard->getCall()->setCallState(RAZ::MediaEngine::CallBasePtr::StateInCall);
+    RAZ::MediaEngine::CallBasePtr* call = guard ? guard->getCall() : nullptr;
+    if (!call || call->getCallState() != RAZ::MediaEngine::CallBasePtr::StateDialing) return;
+    call->setCallState(RAZ::MediaEngine::CallBasePtr::StateInCall);
+    // A video call parked with its pictures running shows them again.
+    if (guard->property(kPicturesOnRetrieve).toBool()) call->startVideo();
   });
 }
 
@@ -766,12 +774,15 @@ bool CommsSessionController::parkCall(CommunicationSession* session, const QStri
         << "No call to park, or nowhere to park it";
     return false;
   }
-  m_parked.append({session->contactId(), PartyName::of(session), session->uri(), at});
+  RAZ::MediaEngine::CallBasePtr* call = session->getCall();
+  const bool pictures = call->getVideoState() != RAZ::MediaEngine::CallBasePtr::VideoNone;
+  m_parked.append({session->contactId(), PartyName::of(session), session->uri(), at,
+                   call->isVideoCall() || pictures, pictures});
   TP_LOG("RAZ::Controllers::CommsSessionController::parkCall", TP::Core::Logging::LevelInformation)
       << "Call parked";
   // The party waits at the service now: the user's call ends (a chat
   // beside it goes on).
-  session->getCall()->close(0);
+  call->close(0);
   return true;
 }
 

@@ -231,12 +231,15 @@ class CommsSessionController : public QObject {
   QList<RAZ::Controllers::CommunicationSession*> m_sessions;
   RAZ::Actions::Enabler* m_callPark = nullptr;
   bool m_partiesAnswer = true;
-  // A call the service keeps parked: whom it is with, and where it waits.
+  // A call the service keeps parked: whom it is with, where it waits, and
+  // whether it was a video call and its pictures ran (it comes back so).
   struct ParkedCall {
     int contactId;
     QString name;
     QString uri;
     QString at;
+    bool video;
+    bool pictures;
   };
   QList<ParkedCall> m_parked;
   // The call being placed is one the service itself answers (a feature
