@@ -944,6 +944,10 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
         <translation type="vanished">Available</translation>
     </message>
     <message>
+        <source>Presence unavailable</source>
+        <translation>Presence unavailable</translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>

@@ -314,7 +314,10 @@ void DemoSession::buildContacts(RAZ::Contacts::Contacts* contacts, const QString
   own.insert(QStringLiteral("first"), username.section(QLatin1Char('@'), 0, 0));
   own.insert(QStringLiteral("jid"), address);
   own.insert(QStringLiteral("sip"), QStringLiteral("sip:") + address);
-  own.insert(QStringLiteral("presence"), int(PresenceState::Available));
+  // The presence the account chose last, kept by the service; a new
+  // account is available.
+  const int chosen = service.chosenPresence(address);
+  own.insert(QStringLiteral("presence"), chosen >= 0 ? chosen : int(PresenceState::Available));
   RAZ::Contacts::IContact* ownContact = makeContact(own);
   // The account's personal conference room.
   const QString room = QStringLiteral("myroom.") + username.section(QLatin1Char('@'), 0, 0);
@@ -627,11 +630,15 @@ void DemoSession::open(const QString& username, const QString& password) {
           [ownRoom] { ownRoom->startMyRoom(QString()); });
   parts.publisher = new RAZ::Utils::Location::Publisher(this);
   parts.locationSources << new DemoLocationSource(address, this);
-  // What the user publishes is what the service reports on the next sign-in.
-  if (RAZ::Presence::PresenceData* own = contacts->ownPresence())
+  // What the user publishes is what the service reports on the next sign-in:
+  // the location, and the presence the user chose.
+  if (RAZ::Presence::PresenceData* own = contacts->ownPresence()) {
     connect(own, &RAZ::Presence::PresenceData::locationChanged, this, [own, address] {
       Service::instance().setPublishedLocation(address, own->getLocationInfo());
     });
+    connect(own, &RAZ::Presence::PresenceData::presenceChosen, this,
+            [address](int state) { Service::instance().setChosenPresence(address, state); });
+  }
   parts.closer = new RAZ::Sessions::SessionCloser(this);
   m_address = address;
   m_mailbox = new DemoMailbox(address, this);
