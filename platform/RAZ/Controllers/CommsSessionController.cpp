@@ -260,11 +260,14 @@ void CommsSessionController::closeSession(CommunicationSession* session) {
   // A call's time counts from its answer; a chat's from its start.
   const QDateTime talking = hadCall ? connected : begun;
   const int seconds = talking.isValid() ? int(talking.secsTo(QDateTime::currentDateTime())) : 0;
-  const bool chatOnly = !hadCall && session->chatActive();
-  // A screen shared and nothing else is neither a call nor a chat: the
-  // history, which lists those, keeps no entry for it.
-  const bool shareOnly =
-      session->kind() == CommunicationSession::KindWebCollab && !hadCall && !chatOnly;
+  // A room's chat took place once the user was in the room (its chat may be
+  // gone by now, left); one the service refused (members only, banned, a
+  // password not given) or a new room never made held nothing.
+  const bool roomSession = session->isGroupChat() || session->isMyRoom();
+  const bool chatOnly = !hadCall && (roomSession ? session->roomJoined() : session->chatActive());
+  // Neither a call nor a chat (a room never entered, a screen shared and
+  // nothing else): the history, which lists those, keeps no entry for it.
+  const bool nothing = !hadCall && !chatOnly;
   const int kind = chatOnly ? RAZ::Models::CallLog::Chat
                             : (session->isVideoCall() ? RAZ::Models::CallLog::Video
                                                       : RAZ::Models::CallLog::Audio);
@@ -286,7 +289,7 @@ void CommsSessionController::closeSession(CommunicationSession* session) {
     room = CallLog::GroupChat;
     if (!session->groupChatSubject().isEmpty()) name = session->groupChatSubject();
   }
-  if (!shareOnly)
+  if (!nothing)
     emit sessionEnded(room == CallLog::NoRoom ? session->contactId() : 0,
                       room == CallLog::GroupChat ? QString() : session->uri(), name, kind,
                       session->isIncoming(), begun.isValid() ? begun : QDateTime::currentDateTime(),

@@ -172,7 +172,8 @@ class CommsSessionController : public QObject {
   // caller gave up, or the user declined); `room` where it took place when
   // not with one person (RAZ::Models::CallLog::Room): the address is then
   // the room's, the name the room's, its owner's or the people's, and
-  // contactId 0.
+  // contactId 0. Neither a call nor a chat (a room never entered, a screen
+  // shared and nothing else) is no communication and is not reported.
   void sessionEnded(int contactId, const QString& address, const QString& name, int kind,
                     bool incoming, const QDateTime& start, int durationSec, bool missed,
                     int room = 0);
