@@ -595,9 +595,10 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     REQUIRE(Scenario::mainScene().waitHidden(QStringLiteral("activeCommRow")));
   }
 
-  // A call that rings out and one the user declines both raise the missed
-  // badge and show in the history as missed, newest first, without a
-  // duration; what was seen is not new again at the next sign-in.
+  // A call that rings out raises the missed badge and shows in the history
+  // as missed; one the user declines shows as an incoming call that was
+  // declined, neither new nor counted. Newest first, without a duration;
+  // what was seen is not new again at the next sign-in.
   void missedCallsRaiseTheBadgeAndKeepTheirOrder() {
     SceneDriver main = Scenario::mainScene();
     REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
@@ -618,30 +619,32 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     REQUIRE(Scenario::waitForCallPopup(&popup));
     REQUIRE(SceneDriver(popup).click(QStringLiteral("declineButton")));
     QTRY_VERIFY_WITH_TIMEOUT(noCallPopup(), ZentTest::kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(historyBadge().toInt(), before + 2, ZentTest::kWaitMs);
     QCOMPARE(rang.count(), 2);
 
     REQUIRE(main.click(QStringLiteral("leftPaneButton2")));
     REQUIRE(main.waitVisible(QStringLiteral("historyRow")));
     QTRY_VERIFY_WITH_TIMEOUT(
         main.text(QStringLiteral("historyFilterLabel")).isEmpty() ||
-            main.row(QStringLiteral("historyFilter"), QStringLiteral("Missed %1").arg(before + 2)),
+            main.row(QStringLiteral("historyFilter"), QStringLiteral("Missed %1").arg(before + 1)),
         ZentTest::kWaitMs);
     QString problem;
-    QVERIFY2(main.row(QStringLiteral("historyFilter"), QStringLiteral("Missed %1").arg(before + 2),
+    QVERIFY2(main.row(QStringLiteral("historyFilter"), QStringLiteral("Missed %1").arg(before + 1),
                       &problem),
              qPrintable(problem));
+    QCOMPARE(historyBadge().toInt(), before + 1);
     // Every row, not those on screen: the calls of earlier tests come first
     // and push the older history out of view.
     const QStringList rows = ZentTest::allHistoryRows();
     QVERIFY2(rows.size() >= 4, qPrintable(rows.join('\n')));
     // Newest first: Felix, then Alice, then the older history in time order.
-    QVERIFY2(rows.at(0).startsWith(kFelixName) && rows.at(0).contains(QStringLiteral("Missed")),
+    QVERIFY2(rows.at(0).startsWith(kFelixName) && rows.at(0).contains(QStringLiteral("Declined")) &&
+                 !rows.at(0).contains(QStringLiteral("Missed")),
              qPrintable(rows.join('\n')));
     QVERIFY2(rows.at(1).startsWith(kAliceName) && rows.at(1).contains(QStringLiteral("Missed")),
              qPrintable(rows.join('\n')));
-    QVERIFY(historyNameIsBold(0) && historyNameIsBold(1));  // not seen yet
-    for (int i : {0, 1})                                    // never answered: no talking time
+    QVERIFY(!historyNameIsBold(0));  // turned away: seen
+    QVERIFY(historyNameIsBold(1));   // not seen yet
+    for (int i : {0, 1})             // never answered: no talking time
       QVERIFY2(!rows.at(i).contains(QRegularExpression(QStringLiteral("\\x{B7}\\s+\\d+:\\d\\d"))),
                qPrintable(rows.at(i)));
     // The history the account had before, after everything of today and in
@@ -667,7 +670,9 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     QCOMPARE(historyBadge(), seen);
     REQUIRE(again.click(QStringLiteral("leftPaneButton2")));
     REQUIRE(again.waitVisible(QStringLiteral("historyRow")));
-    QVERIFY2(historyRows().value(0).startsWith(kFelixName), qPrintable(historyRows().join('\n')));
+    QVERIFY2(historyRows().value(0).startsWith(kFelixName) &&
+                 historyRows().value(0).contains(QStringLiteral("Declined")),
+             qPrintable(historyRows().join('\n')));
     QVERIFY(!historyNameIsBold(0));
     QVERIFY(!historyNameIsBold(1));
     REQUIRE(again.click(QStringLiteral("leftPaneButton0")));
@@ -993,6 +998,7 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     Scenario::tidy();
     QTRY_VERIFY_WITH_TIMEOUT(!ZentTest::findWindow<QML::CommunicationsWindow>(), ZentTest::kWaitMs);
 
+    const QString badge = historyBadge();
     QVERIFY(CommsScript::ringIn(kFelix, false));
     REQUIRE(Scenario::waitForCallPopup(&popup));
     REQUIRE(main.focus(QStringLiteral("searchField")));
@@ -1004,6 +1010,14 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY_WITH_TIMEOUT(noCallPopup(), ZentTest::kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(comms()->commsList().isEmpty(), ZentTest::kWaitMs);
     QVERIFY(!ZentTest::findWindow<QML::CommunicationsWindow>());
+    // Turned away, not missed: no badge, and the history says so.
+    QCOMPARE(historyBadge(), badge);
+    REQUIRE(main.click(QStringLiteral("leftPaneButton2")));
+    REQUIRE(main.waitVisible(QStringLiteral("historyRow")));
+    QTRY_VERIFY2_WITH_TIMEOUT(historyRows().value(0).startsWith(kFelixName) &&
+                                  historyRows().value(0).contains(QStringLiteral("Declined")),
+                              qPrintable(historyRows().join('\n')), ZentTest::kWaitMs);
+    REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
   }
 
   // Pull Call from the main window's menu dials the service's code, and the

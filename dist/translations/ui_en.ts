@@ -1179,6 +1179,10 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
         <translation>Missed</translation>
     </message>
     <message>
+        <source>Declined</source>
+        <translation>Declined</translation>
+    </message>
+    <message>
         <source>No history</source>
         <translation>No history</translation>
     </message>

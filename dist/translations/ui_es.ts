@@ -1159,6 +1159,10 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
         <translation>Perdida</translation>
     </message>
     <message>
+        <source>Declined</source>
+        <translation>Rechazada</translation>
+    </message>
+    <message>
         <source>No history</source>
         <translation>Sin historial</translation>
     </message>

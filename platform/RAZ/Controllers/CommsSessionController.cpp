@@ -41,6 +41,8 @@ const char* const kConnectedAt = "connectedAt";
 const char* const kAnsweredWithChat = "answeredWithChat";
 // A parked call taken back whose pictures ran when it was parked.
 const char* const kPicturesOnRetrieve = "picturesOnRetrieve";
+// A call to the user that the user declined.
+const char* const kDeclined = "declined";
 // A session in a chat room of the room service (not My Room, not a chat
 // with several people).
 const char* const kListedRoom = "listedRoom";
@@ -271,8 +273,12 @@ void CommsSessionController::closeSession(CommunicationSession* session) {
   const int kind = chatOnly ? RAZ::Models::CallLog::Chat
                             : (session->isVideoCall() ? RAZ::Models::CallLog::Video
                                                       : RAZ::Models::CallLog::Audio);
-  const bool missed = hadCall && session->isIncoming() && !connected.isValid() &&
-                      !session->property(kAnsweredWithChat).toBool();
+  const bool unanswered = hadCall && session->isIncoming() && !connected.isValid() &&
+                          !session->property(kAnsweredWithChat).toBool();
+  // Turned away by the user: declined in its popup, or not taken over the
+  // call that runs.
+  const bool declined = unanswered && session->property(kDeclined).toBool();
+  const bool missed = unanswered && !declined;
   // A room's communication is the room's (its address, its name), a chat
   // with several people theirs: none of them is the one first invited.
   using RAZ::Models::CallLog;
@@ -293,7 +299,7 @@ void CommsSessionController::closeSession(CommunicationSession* session) {
     emit sessionEnded(room == CallLog::NoRoom ? session->contactId() : 0,
                       room == CallLog::GroupChat ? QString() : session->uri(), name, kind,
                       session->isIncoming(), begun.isValid() ? begun : QDateTime::currentDateTime(),
-                      seconds, missed, room);
+                      seconds, missed, room, declined);
   if (RAZ::MediaEngine::CallBasePtr* call = session->getCall()) {
     call->close(0);
     if (m_calls) m_calls->removeCall(call);
@@ -346,6 +352,9 @@ void CommsSessionController::followCall(CommunicationSession* session,
   });
   connect(call, &RAZ::MediaEngine::CallBasePtr::closed, this, [this, guard, callGuard] {
     if (!guard || !callGuard || guard->getCall() != callGuard.data()) return;
+    if (callGuard->isIncoming() &&
+        callGuard->getCloseReason() == RAZ::MediaEngine::CallBasePtr::CloseDeclined)
+      guard->setProperty(kDeclined, true);
     // The call part ends; a session with nothing else running ends too.
     guard->setCall(nullptr);
     const uint state = guard->getState();

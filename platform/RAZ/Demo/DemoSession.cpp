@@ -246,6 +246,7 @@ QVariant historyToVariant(const QList<RAZ::Models::CallLog::Record>& records) {
     m.insert(QStringLiteral("durationSec"), r.durationSec);
     m.insert(QStringLiteral("isNew"), r.isNew);
     m.insert(QStringLiteral("note"), r.note);
+    if (r.declined) m.insert(QStringLiteral("declined"), true);
     if (r.room != RAZ::Models::CallLog::NoRoom) m.insert(QStringLiteral("room"), r.room);
     out << m;
   }
@@ -267,6 +268,8 @@ QList<RAZ::Models::CallLog::Record> historyFromVariant(const QVariant& v) {
     r.durationSec = m.value(QStringLiteral("durationSec")).toInt();
     r.isNew = m.value(QStringLiteral("isNew")).toBool();
     r.note = m.value(QStringLiteral("note")).toString();
+    r.declined = r.direction == RAZ::Models::CallLog::Incoming &&
+                 m.value(QStringLiteral("declined")).toBool();
     // Kept as a mark before places were told apart: a listed room.
     const QVariant room = m.value(QStringLiteral("room"));
     r.room = room.type() == QVariant::Bool
@@ -399,7 +402,7 @@ RAZ::Models::CallLog::Record historyRecord(int contactId, const QString& address
 
 void DemoSession::recordEnded(int contactId, const QString& address, const QString& name, int kind,
                               bool incoming, const QDateTime& start, int durationSec, bool missed,
-                              int room) {
+                              int room, bool declined) {
   if (!callLog()) return;
   RAZ::Models::CallLog::Record r = historyRecord(contactId, address, name, kind);
   r.room = room;
@@ -408,8 +411,10 @@ void DemoSession::recordEnded(int contactId, const QString& address, const QStri
                     : (incoming ? RAZ::Models::CallLog::Incoming : RAZ::Models::CallLog::Outgoing);
   r.start = start;
   r.durationSec = durationSec;
-  // A missed call waits for the user to see it (the badge counts it).
+  // A missed call waits for the user to see it (the badge counts it); one
+  // the user declined was seen.
   r.isNew = missed;
+  r.declined = declined && incoming && !missed;
   callLog()->add(r);
 }
 
