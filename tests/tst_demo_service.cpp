@@ -13,6 +13,7 @@
 #include <RAZ/Controllers/XmppChatController.h>
 #include <RAZ/Demo/DemoSession.h>
 #include <RAZ/Demo/Service.h>
+#include <RAZ/Demo/StoreFile.h>
 #include <RAZ/MediaEngine/CallControllerBase.h>
 #include <RAZ/Presence/PresenceData.h>
 #include <RAZ/Presence/PresenceState.h>
@@ -188,6 +189,16 @@ class TestDemoService : public QObject {
     QTRY_COMPARE(closedCount, 1);
     QTRY_VERIFY(contacts.isNull());
     QVERIFY(!contact);
+
+    // The service keeps the presence the user chose: the next session has it;
+    // what the service sets (on a call) is not kept as a choice.
+    SessionManagerBase* again = open();
+    RAZ::Presence::PresenceData* ownAgain = again->contactsManager()->ownPresence();
+    QCOMPARE(ownAgain->state(), int(Utils::PresenceState::Away));
+    ownAgain->setReceived(Utils::PresenceState::OnCall, QString());
+    m_demo.client()->signOut();
+    QTRY_COMPARE(closedCount, 2);
+    QCOMPARE(open()->contactsManager()->ownPresence()->state(), int(Utils::PresenceState::Away));
   }
 
   void scriptedPresenceChangeArrivesFromTheEventLoop() {
@@ -543,6 +554,9 @@ class TestDemoService : public QObject {
     s.setAccountState("Dora", {{"groups", QVariantList{QVariantMap{{"id", 7}, {"name", "Band"}}}}});
     s.setVoiceMails("dora@demo.zent", 3);
     s.setPublishedLocation("dora@demo.zent", place);
+    s.setChosenPresence("dora@demo.zent", RAZ::Presence::PresenceState::Busy);
+    s.setChosenPresence("dora@demo.zent", RAZ::Presence::PresenceState::OnCall);  // no choice
+    s.setChosenPresence("dora@demo.zent", 25);                                    // no state
     s.notePresenceRequestAnswered("dora", 901);
     RAZ::Xsi::CallSettingsStore::instance().account("dora@demo.zent").alertAll = true;
     RAZ::Xsi::CallSettingsStore::instance().noteChanged();
@@ -551,6 +565,8 @@ class TestDemoService : public QObject {
              QVariant("Band"));
     QCOMPARE(s.voiceMails("Dora@demo.zent"), 3);
     QCOMPARE(s.publishedLocation("dora@demo.zent").city, QString("Lisboa"));
+    QCOMPARE(s.chosenPresence("Dora@demo.zent"), int(RAZ::Presence::PresenceState::Busy));
+    QCOMPARE(s.chosenPresence("eve@demo.zent"), -1);
     QVERIFY(s.presenceRequestAnswered("DORA", 901));
     QVERIFY(RAZ::Xsi::CallSettingsStore::instance().account("dora@demo.zent").alertAll);
 
@@ -561,7 +577,25 @@ class TestDemoService : public QObject {
     s.reloadStore();
     QVERIFY(s.accountState("dora").isEmpty());
     QCOMPARE(s.voiceMails("dora@demo.zent"), 0);
+    QCOMPARE(s.chosenPresence("dora@demo.zent"), -1);
     QVERIFY(QFile::exists(s.storePath() + ".unreadable"));
+
+    // A store written before presences were kept, or holding one that is no
+    // state to choose, reads as no choice; the rest of it is read.
+    QVERIFY(ZentTest::writeFile(
+        s.storePath(),
+        RAZ::Demo::StoreFile::write(
+            {{"voiceMails", QVariantMap{{"dora@demo.zent", 2}}},
+             {"presences",
+              QVariantMap{{"dora@demo.zent", "away"},
+                          {"eve@demo.zent", 99},
+                          {"fay@demo.zent", int(RAZ::Presence::PresenceState::Pending)},
+                          {"gus@demo.zent", int(RAZ::Presence::PresenceState::Away)}}}})));
+    s.reloadStore();
+    QCOMPARE(s.voiceMails("dora@demo.zent"), 2);
+    for (const char* account : {"dora@demo.zent", "eve@demo.zent", "fay@demo.zent"})
+      QCOMPARE(s.chosenPresence(account), -1);
+    QCOMPARE(s.chosenPresence("gus@demo.zent"), int(RAZ::Presence::PresenceState::Away));
 
     s.setVoiceMails("dora@demo.zent", 1);
     s.reset();
@@ -592,6 +626,7 @@ class TestDemoService : public QObject {
     QVERIFY(ZentTest::writeFile(s.storePath(), nested(8)));
     s.reloadStore();
     QCOMPARE(s.voiceMails("dora@demo.zent"), 5);
+    QCOMPARE(s.chosenPresence("dora@demo.zent"), -1);  // none kept then
     QVERIFY(s.takeStoreSetAside().isEmpty());
 
     const QString folder = QFileInfo(s.storePath()).absolutePath();

@@ -427,6 +427,11 @@ class TestRazSession : public QObject {
       log.setNew(log.records().first().id, false);
       log.add(record("bruno", RAZ::Models::CallLog::Outgoing, false));
       log.add(record("alice", RAZ::Models::CallLog::Missed, true));
+      RAZ::Models::CallLog::Record declined =
+          record("carol", RAZ::Models::CallLog::Incoming, false);
+      declined.durationSec = 0;
+      declined.declined = true;
+      log.add(declined);
     }  // the pending write is made as the program ends
     QVERIFY(!QFile::exists(path + ".new"));
     {
@@ -436,8 +441,8 @@ class TestRazSession : public QObject {
       QVERIFY(open(db, log));
       QCOMPARE(db.loadProblem(), RAZ::Databases::Comms::LoadProblem::None);
       const auto records = log.records();
-      QCOMPARE(records.size(), 3);
-      QCOMPARE(timeline.rowCount(), 3);
+      QCOMPARE(records.size(), 4);
+      QCOMPARE(timeline.rowCount(), 4);
       QCOMPARE(records.at(0).name, QString("seed"));
       QVERIFY(!records.at(0).isNew);
       QCOMPARE(records.at(1).name, QString("bruno"));
@@ -446,6 +451,15 @@ class TestRazSession : public QObject {
       QCOMPARE(records.at(2).name, QString("alice"));
       QVERIFY(records.at(2).isNew);
       QCOMPARE(log.newCount(), 1);
+      // A call the user turned away stays one: incoming, declined, seen.
+      QCOMPARE(records.at(3).direction, int(RAZ::Models::CallLog::Incoming));
+      QVERIFY(records.at(3).declined);
+      QVERIFY(!records.at(1).declined && !records.at(2).declined);
+      for (int row = 0; row < timeline.rowCount(); ++row) {
+        const QModelIndex i = timeline.index(row);
+        QCOMPARE(i.data(RAZ::Models::Timeline::DeclinedRole).toBool(),
+                 i.data(RAZ::Models::Timeline::NameRole).toString() == QLatin1String("carol"));
+      }
       // When it happened, to the millisecond, in local time.
       QVERIFY(records.at(2).start.isValid());
       QVERIFY(qAbs(records.at(2).start.secsTo(QDateTime::currentDateTime()) - 60) <= 5);
@@ -460,7 +474,7 @@ class TestRazSession : public QObject {
       RAZ::Databases::Comms db;
       RAZ::Models::CallLog log;
       QVERIFY(open(db, log));
-      QCOMPARE(log.records().size(), 3);
+      QCOMPARE(log.records().size(), 4);
     }
 
     // Damaged: kept aside as it was, said, and a new history begins.

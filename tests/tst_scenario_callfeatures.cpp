@@ -36,6 +36,7 @@
 #include "Providers/MenuActionProvider.h"
 #include "Scenario.h"
 #include "TestSupport.h"
+#include "Widgets/Custom/VideoCall.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
 #include "dialogs/MessageWindow.h"
 #include "libqml/components/CallSettings.h"
@@ -81,6 +82,16 @@ QString openOptions(QWidget* window, QMenu** menu) {
   QString problem = sceneWith(window, QStringLiteral("optionsMenuButton"))
                         .click(QStringLiteral("optionsMenuButton"));
   return problem.isEmpty() ? ZentTest::waitForMenu(menu) : problem;
+}
+
+// The call in `window` shows its pictures: the video surface is up and the
+// video runs.
+bool picturesRun(QML::CommunicationsWindow* window) {
+  QWidget* surface = window->getVideoSurface();
+  RAZ::MediaEngine::CallBasePtr* call =
+      window->getSession() ? window->getSession()->getCall() : nullptr;
+  return surface && surface->isVisible() && call &&
+         call->getVideoState() == RAZ::MediaEngine::CallBasePtr::VideoActive;
 }
 
 QString textsOf(QMenu* menu) { return ZentTest::menuTexts(menu).join(QStringLiteral(" | ")); }
@@ -236,6 +247,67 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     // The parties talk to each other now: the user's call and window end.
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
     REQUIRE(Scenario::mainScene().waitHidden(QStringLiteral("activeCommRow")));
+  }
+
+  // The picker lists the names, or words of names, that begin with the typed
+  // text first, in Transfer, Conference with and Park Call alike: "In" is
+  // Ines Haddad before Greta L*in*dqvist, and Enter picks Ines.
+  void pickerPutsNamesBeginningWithTheTextFirst_data() {
+    QTest::addColumn<QStringList>("opener");
+    QTest::newRow("transfer") << QStringList();
+    QTest::newRow("conference") << QStringList{"Conference with", "New"};
+    QTest::newRow("park") << QStringList{"Park Call"};
+  }
+  void pickerPutsNamesBeginningWithTheTextFirst() {
+    QFETCH(QStringList, opener);
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(callAndWaitForAnswer(kAliceName, kAliceWork, &window));
+    QPointer<QML::CommunicationsWindow> guard(window);
+    if (opener.isEmpty()) {
+      REQUIRE(SceneDriver::of(window).click(QStringLiteral("transferButton")));
+    } else {
+      QMenu* options = nullptr;
+      REQUIRE(openOptions(window, &options));
+      REQUIRE(ZentTest::triggerMenuEntry(options, opener));
+    }
+    auto* overlay = qobject_cast<QQuickWidget*>(window->overlayObject());
+    QVERIFY(overlay);
+    SceneDriver picker(overlay);
+    REQUIRE(picker.waitVisible(QStringLiteral("pickerSearch")));
+    QTRY_VERIFY_WITH_TIMEOUT(overlay->hasFocus(), ZentTest::kWaitMs);
+    QTest::keyClicks(overlay, QStringLiteral("In"));
+    // The rows as they stand, top to bottom.
+    auto shown = [&picker] {
+      QList<QQuickItem*> rows = picker.items(QStringLiteral("pickerRow"));
+      std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
+      });
+      QStringList uris;
+      for (QQuickItem* row : rows) uris << row->property("uri").toString();
+      return uris;
+    };
+    const QStringList expected = {QStringLiteral("sip:ines.haddad@client.example"),
+                                  QStringLiteral("sip:greta.lindqvist@client.example")};
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), expected, ZentTest::kWaitMs);
+
+    if (opener.value(0) == QLatin1String("Park Call")) {
+      // Parked on the first row: the user's call ends.
+      QTest::keyClick(overlay, Qt::Key_Return);
+      QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
+      return;
+    }
+    QSignalSpy handedOn(window->getSession(),
+                        SIGNAL(callTransferred(RAZ::Controllers::CommunicationSession*, QString)));
+    QSignalSpy added(window,
+                     SIGNAL(addParticipant(RAZ::Controllers::CommunicationSession*, QString, int)));
+    QTest::keyClick(overlay, Qt::Key_Return);
+    if (opener.isEmpty()) {
+      QTRY_COMPARE_WITH_TIMEOUT(handedOn.count(), 1, ZentTest::kWaitMs);
+      QCOMPARE(handedOn.at(0).at(1).toString(), expected.first());
+    } else {
+      QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, ZentTest::kWaitMs);
+      QCOMPARE(added.at(0).at(2).toInt(), kInes);
+    }
   }
 
   // Esc closes the picker and the call goes on; a click on a row picks too.
@@ -525,9 +597,10 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     REQUIRE(Scenario::mainScene().waitHidden(QStringLiteral("activeCommRow")));
   }
 
-  // A call that rings out and one the user declines both raise the missed
-  // badge and show in the history as missed, newest first, without a
-  // duration; what was seen is not new again at the next sign-in.
+  // A call that rings out raises the missed badge and shows in the history
+  // as missed; one the user declines shows as an incoming call that was
+  // declined, neither new nor counted. Newest first, without a duration;
+  // what was seen is not new again at the next sign-in.
   void missedCallsRaiseTheBadgeAndKeepTheirOrder() {
     SceneDriver main = Scenario::mainScene();
     REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
@@ -548,30 +621,32 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     REQUIRE(Scenario::waitForCallPopup(&popup));
     REQUIRE(SceneDriver(popup).click(QStringLiteral("declineButton")));
     QTRY_VERIFY_WITH_TIMEOUT(noCallPopup(), ZentTest::kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(historyBadge().toInt(), before + 2, ZentTest::kWaitMs);
     QCOMPARE(rang.count(), 2);
 
     REQUIRE(main.click(QStringLiteral("leftPaneButton2")));
     REQUIRE(main.waitVisible(QStringLiteral("historyRow")));
     QTRY_VERIFY_WITH_TIMEOUT(
         main.text(QStringLiteral("historyFilterLabel")).isEmpty() ||
-            main.row(QStringLiteral("historyFilter"), QStringLiteral("Missed %1").arg(before + 2)),
+            main.row(QStringLiteral("historyFilter"), QStringLiteral("Missed %1").arg(before + 1)),
         ZentTest::kWaitMs);
     QString problem;
-    QVERIFY2(main.row(QStringLiteral("historyFilter"), QStringLiteral("Missed %1").arg(before + 2),
+    QVERIFY2(main.row(QStringLiteral("historyFilter"), QStringLiteral("Missed %1").arg(before + 1),
                       &problem),
              qPrintable(problem));
+    QCOMPARE(historyBadge().toInt(), before + 1);
     // Every row, not those on screen: the calls of earlier tests come first
     // and push the older history out of view.
     const QStringList rows = ZentTest::allHistoryRows();
     QVERIFY2(rows.size() >= 4, qPrintable(rows.join('\n')));
     // Newest first: Felix, then Alice, then the older history in time order.
-    QVERIFY2(rows.at(0).startsWith(kFelixName) && rows.at(0).contains(QStringLiteral("Missed")),
+    QVERIFY2(rows.at(0).startsWith(kFelixName) && rows.at(0).contains(QStringLiteral("Declined")) &&
+                 !rows.at(0).contains(QStringLiteral("Missed")),
              qPrintable(rows.join('\n')));
     QVERIFY2(rows.at(1).startsWith(kAliceName) && rows.at(1).contains(QStringLiteral("Missed")),
              qPrintable(rows.join('\n')));
-    QVERIFY(historyNameIsBold(0) && historyNameIsBold(1));  // not seen yet
-    for (int i : {0, 1})                                    // never answered: no talking time
+    QVERIFY(!historyNameIsBold(0));  // turned away: seen
+    QVERIFY(historyNameIsBold(1));   // not seen yet
+    for (int i : {0, 1})             // never answered: no talking time
       QVERIFY2(!rows.at(i).contains(QRegularExpression(QStringLiteral("\\x{B7}\\s+\\d+:\\d\\d"))),
                qPrintable(rows.at(i)));
     // The history the account had before, after everything of today and in
@@ -597,7 +672,9 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     QCOMPARE(historyBadge(), seen);
     REQUIRE(again.click(QStringLiteral("leftPaneButton2")));
     REQUIRE(again.waitVisible(QStringLiteral("historyRow")));
-    QVERIFY2(historyRows().value(0).startsWith(kFelixName), qPrintable(historyRows().join('\n')));
+    QVERIFY2(historyRows().value(0).startsWith(kFelixName) &&
+                 historyRows().value(0).contains(QStringLiteral("Declined")),
+             qPrintable(historyRows().join('\n')));
     QVERIFY(!historyNameIsBold(0));
     QVERIFY(!historyNameIsBold(1));
     REQUIRE(again.click(QStringLiteral("leftPaneButton0")));
@@ -923,6 +1000,7 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     Scenario::tidy();
     QTRY_VERIFY_WITH_TIMEOUT(!ZentTest::findWindow<QML::CommunicationsWindow>(), ZentTest::kWaitMs);
 
+    const QString badge = historyBadge();
     QVERIFY(CommsScript::ringIn(kFelix, false));
     REQUIRE(Scenario::waitForCallPopup(&popup));
     REQUIRE(main.focus(QStringLiteral("searchField")));
@@ -934,6 +1012,14 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY_WITH_TIMEOUT(noCallPopup(), ZentTest::kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(comms()->commsList().isEmpty(), ZentTest::kWaitMs);
     QVERIFY(!ZentTest::findWindow<QML::CommunicationsWindow>());
+    // Turned away, not missed: no badge, and the history says so.
+    QCOMPARE(historyBadge(), badge);
+    REQUIRE(main.click(QStringLiteral("leftPaneButton2")));
+    REQUIRE(main.waitVisible(QStringLiteral("historyRow")));
+    QTRY_VERIFY2_WITH_TIMEOUT(historyRows().value(0).startsWith(kFelixName) &&
+                                  historyRows().value(0).contains(QStringLiteral("Declined")),
+                              qPrintable(historyRows().join('\n')), ZentTest::kWaitMs);
+    REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
   }
 
   // Pull Call from the main window's menu dials the service's code, and the
@@ -1048,6 +1134,13 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
     for (int presence : {int(PresenceState::Busy), int(PresenceState::OnCall),
                          int(PresenceState::Meeting), int(PresenceState::Offline)}) {
       QVERIFY(RAZ::Demo::Service::instance().changePresence(kInes, presence, QString()));
+      // The change comes from the service's event loop: Ines shows it first.
+      QTRY_COMPARE_WITH_TIMEOUT(Scenario::app()
+                                    ->sessionManager()
+                                    ->contactsManager()
+                                    ->getContact(kInes)
+                                    ->getPresenceState(),
+                                presence, ZentTest::kWaitMs);
       REQUIRE(call.click(QStringLiteral("transferButton")));
       REQUIRE(picker.waitVisible(QStringLiteral("pickerSearch")));
       QTRY_VERIFY_WITH_TIMEOUT(overlay->hasFocus(), ZentTest::kWaitMs);
@@ -1188,10 +1281,28 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
   }
 
   // Options ▸ "Park Call" picks where the call waits as Transfer does; the
-  // user's call ends, and "Retrieve Parked Call" puts the party through again.
+  // user's call ends, and "Retrieve Parked Call" puts the party through
+  // again, as the call was: a video call comes back with its pictures.
+  void parkedCallIsRetrieved_data() {
+    QTest::addColumn<bool>("video");
+    QTest::newRow("audio") << false;
+    QTest::newRow("video") << true;
+  }
   void parkedCallIsRetrieved() {
+    QFETCH(bool, video);
     QML::CommunicationsWindow* window = nullptr;
-    REQUIRE(callAndWaitForAnswer(kAliceName, kAliceWork, &window));
+    if (video) {
+      QMenu* menu = nullptr;
+      REQUIRE(searchContactMenu(kAliceName, &menu));
+      QStringList path{QStringLiteral("Video Call")};
+      for (const ZentTest::MenuEntry& e : ZentTest::menuEntries(menu))
+        if (e.text == path.first() && e.hasSubmenu) path << QString::fromLatin1(kAliceWork);
+      REQUIRE(ZentTest::triggerMenuEntry(menu, path));
+      REQUIRE(Scenario::waitForCommsWindow(kAliceName, &window));
+      QTRY_VERIFY_WITH_TIMEOUT(picturesRun(window), ZentTest::kWaitMs);
+    } else {
+      REQUIRE(callAndWaitForAnswer(kAliceName, kAliceWork, &window));
+    }
     QPointer<QML::CommunicationsWindow> guard(window);
     QMenu* options = nullptr;
     REQUIRE(openOptions(window, &options));
@@ -1206,8 +1317,14 @@ class ScenarioCallFeatures : public ZentTest::ScenarioTestObject {
         {QStringLiteral("Retrieve Parked Call"),
          QStringLiteral("With %1").arg(QCoreApplication::applicationName())}));
     REQUIRE(Scenario::waitForCommsWindow(kAliceName, &window));
-    REQUIRE(SceneDriver::of(window).waitText(QStringLiteral("callState"),
-                                             QStringLiteral("Call Active")));
+    if (video) {
+      QVERIFY(window->getSession()->isVideoCall());
+      QTRY_VERIFY_WITH_TIMEOUT(picturesRun(window), ZentTest::kWaitMs);
+    } else {
+      REQUIRE(SceneDriver::of(window).waitText(QStringLiteral("callState"),
+                                               QStringLiteral("Call Active")));
+      QVERIFY(!window->getSession()->isVideoCall());
+    }
   }
 
   // A call placed while the first still rings out, or a call answered then,

@@ -115,6 +115,15 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     return menuOf(&texts, entries);
   }
 
+  // The own presence chosen from its menu, as the user does.
+  static QString choosePresence(SceneDriver s, const QString& state) {
+    QString problem = s.click(QStringLiteral("ownPresenceText"));
+    QMenu* menu = nullptr;
+    if (problem.isEmpty()) problem = ZentTest::waitForMenu(&menu);
+    if (problem.isEmpty()) problem = ZentTest::triggerMenuEntry(menu, {state});
+    return problem.isEmpty() ? s.waitText(QStringLiteral("ownPresenceText"), state) : problem;
+  }
+
  private slots:
   void init() { REQUIRE(Scenario::signIn()); }
   void cleanup() {
@@ -317,7 +326,35 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QVERIFY(demo().loseService());
     REQUIRE(waitForBannerRow(s, QStringLiteral("Calls unavailable")));
     QVERIFY(!s.row(QStringLiteral("errorRow"), QStringLiteral("Chat unavailable")));
+    // Chosen, Offline still reads so.
+    QVERIFY(s.text(QStringLiteral("ownPresenceText")).startsWith(QStringLiteral("Offline")));
     QVERIFY(demo().restoreService());
+    // Available again: the service keeps the choice for the next sign-in.
+    REQUIRE(choosePresence(s, QStringLiteral("Available")));
+  }
+
+  // The service keeps the presence the user chose with the account: Away
+  // is Away again after signing out and in, and after a restart. While the
+  // service is lost the own presence is not known, and reads as the
+  // contacts' do; it is back with the service.
+  void ownPresenceIsKeptByTheService() {
+    REQUIRE(Scenario::signOut());
+    REQUIRE(Scenario::signIn(QStringLiteral("pia")));
+    SceneDriver s = scene();
+    REQUIRE(s.waitText(QStringLiteral("ownPresenceText"), QStringLiteral("Available")));
+    REQUIRE(choosePresence(s, QStringLiteral("Away")));
+    for (bool restart : {false, true}) {
+      REQUIRE(Scenario::signOut());
+      if (restart) demo().reloadStore();
+      REQUIRE(Scenario::signIn(QStringLiteral("pia")));
+      s = scene();
+      REQUIRE(s.waitText(QStringLiteral("ownPresenceText"), QStringLiteral("Away")));
+    }
+    QVERIFY(demo().loseService());
+    REQUIRE(s.waitText(QStringLiteral("ownPresenceText"), QStringLiteral("Presence unavailable")));
+    QTRY_VERIFY(s.row(QStringLiteral("contactRow"), QStringLiteral("Presence unavailable")));
+    QVERIFY(demo().restoreService());
+    REQUIRE(s.waitText(QStringLiteral("ownPresenceText"), QStringLiteral("Away")));
   }
 
   // The rooms button comes back with the service; the left pane's buttons

@@ -6,6 +6,7 @@
 // show; a request waiting at sign-in shows.
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QLocalSocket>
@@ -16,8 +17,11 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <memory>
+
 #include <RAZ/Contacts/Contacts.h>
 #include <RAZ/Controllers/ChatInterface.h>
+#include <RAZ/Controllers/CommsSessionController.h>
 #include <RAZ/Controllers/CommunicationSession.h>
 #include <RAZ/Demo/RoomDemo.h>
 #include <RAZ/Demo/Service.h>
@@ -38,6 +42,7 @@
 #include "Widgets/Notifications/CommunicationNotification.h"
 #include "dialogs/ConfigureRoom.h"
 #include "dialogs/LocationPublish.h"
+#include "dialogs/MessageWindow.h"
 #include "dialogs/PreferencesWindow.h"
 #include "dialogs/XmppPasswordDialog.h"
 #include "libqml/components/CommunicationsWindow.h"
@@ -704,6 +709,40 @@ class ScenarioRoomsTest : public ZentTest::ScenarioTestObject {
         [&] { return head->mapToItem(rooms, QPointF(0, 0)).y() >= 0; }, ZentTest::kWaitMs);
     Scenario::mainWindow()->resize(fullSize);
     QVERIFY(headShows);
+  }
+
+  // A link to a room the user may not join (members only) is refused with
+  // its reason each time it is followed, and one whose password the user
+  // does not give is left: the history, which lists the calls and chats
+  // that took place, gains nothing from either.
+  void aRoomNotEnteredLeavesNoHistory() {
+    SceneDriver main = activeMainScene();
+    REQUIRE(main.click(
+        QStringLiteral("leftPaneButton%1").arg(Models::LeftPaneButtonsModel::HistoryButton)));
+    REQUIRE(main.waitVisible(QStringLiteral("historyRow")));
+    const QStringList before = ZentTest::allHistoryRows();
+    auto comms = [] { return Scenario::app()->sessionManager()->commsSessionController(); };
+    for (int i = 0; i < 2; ++i) {
+      auto told = std::make_shared<QString>();
+      ZentTest::answerNextMessage(QDialogButtonBox::Ok, [told](Dialogs::MessageWindow* m) {
+        *told = m->windowTitle() + QStringLiteral(": ") + m->messageLabel()->text();
+      });
+      followLink({}, QStringLiteral("coffee@conference.demo.zent"));
+      QTRY_VERIFY2_WITH_TIMEOUT(told->startsWith(QStringLiteral("Private Room: ")) &&
+                                    told->contains(QStringLiteral("not able to join")),
+                                qPrintable(*told), ZentTest::kWaitMs);
+      QTRY_VERIFY_WITH_TIMEOUT(comms()->commsList().isEmpty(), ZentTest::kWaitMs);
+    }
+    followLink({}, QStringLiteral("support@conference.demo.zent"));
+    Widgets::Conference::XmppPasswordDialog* prompt = nullptr;
+    REQUIRE(ZentTest::waitForWindow<Widgets::Conference::XmppPasswordDialog>(&prompt));
+    QPointer<Widgets::Conference::XmppPasswordDialog> asked(prompt);
+    QTest::keyClick(prompt->findChild<QLineEdit*>(QStringLiteral("passwordEdit")), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!asked || !asked->isVisible(), ZentTest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(comms()->commsList().isEmpty(), ZentTest::kWaitMs);
+    QVERIFY(commsWindows().isEmpty());
+    main = activeMainScene();
+    QCOMPARE(ZentTest::allHistoryRows(), before);
   }
 
   // With logging on (every level), a link to the user's own room that carries the

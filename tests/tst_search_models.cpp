@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Models/ContactSearchFilter.h"
+#include "Models/PartyPickerModel.h"
 #include "RAZ/Contacts/ContactModels.h"
 #include "RAZ/Contacts/Contacts.h"
 #include "RAZ/Contacts/ContactsImpl.h"
@@ -68,6 +69,37 @@ class TestSearchModels : public QObject {
     QCOMPARE(names(&filter), QStringList({"Zoë Ünal"}));
     filter.setFilterText(QString());
     QCOMPARE(filter.rowCount(), 5);
+  }
+
+  // The people picker of a call: the names, or words of names, that begin
+  // with the text first, then those that only hold it; each part by the
+  // sort field; a word begins after any sign that is no letter or digit.
+  void thePickerListsNamesBeginningWithTheTextFirst() {
+    Contacts book;
+    book.addContacts({person(1, "Greta Lindqvist"), person(2, "Ines Haddad"),
+                      person(3, "Marie-Inès Roy"), person(4, "Quinn Adams"), person(5, "Bo")});
+    Models::PartyPickerModel picker(nullptr, Models::PartyPickerModel::FirstName);
+    picker.setSourceModel(book.getModel(Contacts::ContactListKind));
+    QAbstractItemModelTester tester(&picker,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(names(&picker), QStringList({"Bo", "Greta Lindqvist", "Ines Haddad", "Marie-Inès Roy",
+                                          "Quinn Adams"}));
+    picker.setTyped(" In ");
+    QCOMPARE(names(&picker),
+             QStringList({"Ines Haddad", "Marie-Inès Roy", "Greta Lindqvist", "Quinn Adams"}));
+    picker.setSortField(Models::PartyPickerModel::LastName);  // Haddad, Roy
+    QCOMPARE(names(&picker),
+             QStringList({"Ines Haddad", "Marie-Inès Roy", "Quinn Adams", "Greta Lindqvist"}));
+    // A contact that comes or is renamed takes its place.
+    QVERIFY(book.addContact(person(6, "Ingrid Ahl")));
+    QCOMPARE(names(&picker).first(), QString("Ingrid Ahl"));
+    book.getContact(6)->setProperty(RAZ::Contacts::Properties::KeyDisplayName, "Zed Tinker");
+    QCOMPARE(names(&picker).last(), QString("Zed Tinker"));
+    picker.setTyped("zz");
+    QCOMPARE(picker.rowCount(), 0);
+    QVERIFY(Models::PartyPickerModel::beginsWith("O'Neill Tara", "nei"));
+    QVERIFY(!Models::PartyPickerModel::beginsWith("Bo", "Bob"));
+    QVERIFY(Models::PartyPickerModel::beginsWith(QString(), QString()));
   }
 
   void theFilterFollowsTheBook() {

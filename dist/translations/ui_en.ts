@@ -944,6 +944,10 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
         <translation type="vanished">Available</translation>
     </message>
     <message>
+        <source>Presence unavailable</source>
+        <translation>Presence unavailable</translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -1173,6 +1177,10 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
     <message>
         <source>Missed</source>
         <translation>Missed</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Declined</translation>
     </message>
     <message>
         <source>No history</source>

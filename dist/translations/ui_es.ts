@@ -924,6 +924,10 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
         <translation type="vanished">Disponible</translation>
     </message>
     <message>
+        <source>Presence unavailable</source>
+        <translation>Presencia no disponible</translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation>Desconectado</translation>
     </message>
@@ -1153,6 +1157,10 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
     <message>
         <source>Missed</source>
         <translation>Perdida</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Rechazada</translation>
     </message>
     <message>
         <source>No history</source>

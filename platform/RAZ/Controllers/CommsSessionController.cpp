@@ -39,6 +39,10 @@ const int kDialMs = 700;
 const char* const kCallPlaced = "callPlaced";
 const char* const kConnectedAt = "connectedAt";
 const char* const kAnsweredWithChat = "answeredWithChat";
+// A parked call taken back whose pictures ran when it was parked.
+const char* const kPicturesOnRetrieve = "picturesOnRetrieve";
+// A call to the user that the user declined.
+const char* const kDeclined = "declined";
 // A session in a chat room of the room service (not My Room, not a chat
 // with several people).
 const char* const kListedRoom = "listedRoom";
@@ -258,16 +262,23 @@ void CommsSessionController::closeSession(CommunicationSession* session) {
   // A call's time counts from its answer; a chat's from its start.
   const QDateTime talking = hadCall ? connected : begun;
   const int seconds = talking.isValid() ? int(talking.secsTo(QDateTime::currentDateTime())) : 0;
-  const bool chatOnly = !hadCall && session->chatActive();
-  // A screen shared and nothing else is neither a call nor a chat: the
-  // history, which lists those, keeps no entry for it.
-  const bool shareOnly =
-      session->kind() == CommunicationSession::KindWebCollab && !hadCall && !chatOnly;
+  // A room's chat took place once the user was in the room (its chat may be
+  // gone by now, left); one the service refused (members only, banned, a
+  // password not given) or a new room never made held nothing.
+  const bool roomSession = session->isGroupChat() || session->isMyRoom();
+  const bool chatOnly = !hadCall && (roomSession ? session->roomJoined() : session->chatActive());
+  // Neither a call nor a chat (a room never entered, a screen shared and
+  // nothing else): the history, which lists those, keeps no entry for it.
+  const bool nothing = !hadCall && !chatOnly;
   const int kind = chatOnly ? RAZ::Models::CallLog::Chat
                             : (session->isVideoCall() ? RAZ::Models::CallLog::Video
                                                       : RAZ::Models::CallLog::Audio);
-  const bool missed = hadCall && session->isIncoming() && !connected.isValid() &&
-                      !session->property(kAnsweredWithChat).toBool();
+  const bool unanswered = hadCall && session->isIncoming() && !connected.isValid() &&
+                          !session->property(kAnsweredWithChat).toBool();
+  // Turned away by the user: declined in its popup, or not taken over the
+  // call that runs.
+  const bool declined = unanswered && session->property(kDeclined).toBool();
+  const bool missed = unanswered && !declined;
   // A room's communication is the room's (its address, its name), a chat
   // with several people theirs: none of them is the one first invited.
   using RAZ::Models::CallLog;
@@ -284,11 +295,11 @@ void CommsSessionController::closeSession(CommunicationSession* session) {
     room = CallLog::GroupChat;
     if (!session->groupChatSubject().isEmpty()) name = session->groupChatSubject();
   }
-  if (!shareOnly)
+  if (!nothing)
     emit sessionEnded(room == CallLog::NoRoom ? session->contactId() : 0,
                       room == CallLog::GroupChat ? QString() : session->uri(), name, kind,
                       session->isIncoming(), begun.isValid() ? begun : QDateTime::currentDateTime(),
-                      seconds, missed, room);
+                      seconds, missed, room, declined);
   if (RAZ::MediaEngine::CallBasePtr* call = session->getCall()) {
     call->close(0);
     if (m_calls) m_calls->removeCall(call);
@@ -341,6 +352,9 @@ void CommsSessionController::followCall(CommunicationSession* session,
   });
   connect(call, &RAZ::MediaEngine::CallBasePtr::closed, this, [this, guard, callGuard] {
     if (!guard || !callGuard || guard->getCall() != callGuard.data()) return;
+    if (callGuard->isIncoming() &&
+        callGuard->getCloseReason() == RAZ::MediaEngine::CallBasePtr::CloseDeclined)
+      guard->setProperty(kDeclined, true);
     // The call part ends; a session with nothing else running ends too.
     guard->setCall(nullptr);
     const uint state = guard->getState();
@@ -731,10 +745,14 @@ void CommsSessionController::callFeatureCode(int actionId) {
   if (retrieving) {
     // The parked party is put through again: the call is with them.
     const ParkedCall parked = m_parked.takeLast();
-    session = startSession(parked.contactId, parked.name, parked.uri,
-                           CommunicationSession::KindCall, false);
+    session = startSession(
+        parked.contactId, parked.name, parked.uri,
+        parked.video ? CommunicationSession::KindVideoCall : CommunicationSession::KindCall, false);
     // Kept by the service when the user did not take it after all.
-    if (!session) m_parked.append(parked);
+    if (!session)
+      m_parked.append(parked);
+    else if (parked.pictures)
+      session->setProperty(kPicturesOnRetrieve, true);
   } else {
     // The service's feature code is dialled like a number; the session's
     // party is the code itself, which the lists name by what it does.
@@ -751,9 +769,11 @@ void CommsSessionController::callFeatureCode(int actionId) {
   // The service itself answers: the parked or pulled call is put through.
   QPointer<CommunicationSession> guard(session);
   QTimer::singleShot(kDialMs, this, [guard] {
-    if (guard && guard->getCall() &&
-        guard->getCall()->getCallState() == RAZ::MediaEngine::CallBasePtr::StateDialing)
-      guard->getCall()->setCallState(RAZ::MediaEngine::CallBasePtr::StateInCall);
+    RAZ::MediaEngine::CallBasePtr* call = guard ? guard->getCall() : nullptr;
+    if (!call || call->getCallState() != RAZ::MediaEngine::CallBasePtr::StateDialing) return;
+    call->setCallState(RAZ::MediaEngine::CallBasePtr::StateInCall);
+    // A video call parked with its pictures running shows them again.
+    if (guard->property(kPicturesOnRetrieve).toBool()) call->startVideo();
   });
 }
 
@@ -766,12 +786,15 @@ bool CommsSessionController::parkCall(CommunicationSession* session, const QStri
         << "No call to park, or nowhere to park it";
     return false;
   }
-  m_parked.append({session->contactId(), PartyName::of(session), session->uri(), at});
+  RAZ::MediaEngine::CallBasePtr* call = session->getCall();
+  const bool pictures = call->getVideoState() != RAZ::MediaEngine::CallBasePtr::VideoNone;
+  m_parked.append({session->contactId(), PartyName::of(session), session->uri(), at,
+                   call->isVideoCall() || pictures, pictures});
   TP_LOG("RAZ::Controllers::CommsSessionController::parkCall", TP::Core::Logging::LevelInformation)
       << "Call parked";
   // The party waits at the service now: the user's call ends (a chat
   // beside it goes on).
-  session->getCall()->close(0);
+  call->close(0);
   return true;
 }
 

@@ -168,14 +168,16 @@ class CommsSessionController : public QObject {
   // A session ended: what the history records of it. It began at `start`
   // (a call's first ring); the duration counts from when the call
   // connected (or the chat began), 0 for a call never answered; `missed` is
-  // a call from a party that the user never answered (it rang out, the
-  // caller gave up, or the user declined); `room` where it took place when
-  // not with one person (RAZ::Models::CallLog::Room): the address is then
-  // the room's, the name the room's, its owner's or the people's, and
-  // contactId 0.
+  // a call from a party that the user never answered (it rang out, or the
+  // caller gave up); `room` where it took place when not with one person
+  // (RAZ::Models::CallLog::Room): the address is then the room's, the name
+  // the room's, its owner's or the people's, and contactId 0; `declined`
+  // is a call to the user that the user turned away (neither answered nor
+  // missed). Neither a call nor a chat (a room never entered, a screen
+  // shared and nothing else) is no communication and is not reported.
   void sessionEnded(int contactId, const QString& address, const QString& name, int kind,
                     bool incoming, const QDateTime& start, int durationSec, bool missed,
-                    int room = 0);
+                    int room = 0, bool declined = false);
   void groupCommunicationError(int error, bool group);
   // A call to the user that the service did not put through (see
   // receiveSession), with what it did instead.
@@ -231,12 +233,15 @@ class CommsSessionController : public QObject {
   QList<RAZ::Controllers::CommunicationSession*> m_sessions;
   RAZ::Actions::Enabler* m_callPark = nullptr;
   bool m_partiesAnswer = true;
-  // A call the service keeps parked: whom it is with, and where it waits.
+  // A call the service keeps parked: whom it is with, where it waits, and
+  // whether it was a video call and its pictures ran (it comes back so).
   struct ParkedCall {
     int contactId;
     QString name;
     QString uri;
     QString at;
+    bool video;
+    bool pictures;
   };
   QList<ParkedCall> m_parked;
   // The call being placed is one the service itself answers (a feature

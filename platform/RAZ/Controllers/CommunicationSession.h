@@ -193,6 +193,8 @@ class CommunicationSession : public RAZ::Actions::Source {
   // The two room states above: the user is in the room, or its
   // configuration form is being filled in.
   void setRoomJoined(bool on) { m_roomJoined = on; }
+  // The user is, or was, in the session's room (entered, not only asked for).
+  bool roomJoined() const { return m_roomJoined; }
   void setRoomBeingConfigured(bool on) { m_roomConfiguring = on; }
   QVariant myRoomConferenceNumber() const {
     return m_conferenceNumber.isEmpty() ? QVariant() : QVariant(m_conferenceNumber);

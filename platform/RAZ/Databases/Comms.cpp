@@ -44,6 +44,9 @@ QJsonObject toJson(const Record& r) {
   o.insert(QStringLiteral("durationSec"), r.durationSec);
   o.insert(QStringLiteral("isNew"), r.isNew);
   if (!r.note.isEmpty()) o.insert(QStringLiteral("note"), r.note);
+  // Written only when true: a history read by an earlier version lists the
+  // call as an incoming one.
+  if (r.declined) o.insert(QStringLiteral("declined"), true);
   // A listed room is written as it always was; the other places by number.
   if (r.room == RAZ::Models::CallLog::ListedRoom)
     o.insert(QStringLiteral("room"), true);
@@ -94,6 +97,9 @@ Record fromJson(const QJsonObject& o) {
   r.durationSec = qMax(0, o.value(QStringLiteral("durationSec")).toInt());
   r.isNew = o.value(QStringLiteral("isNew")).toBool();
   r.note = o.value(QStringLiteral("note")).toString();
+  // Only an incoming call can have been declined.
+  r.declined = r.direction == RAZ::Models::CallLog::Incoming &&
+               r.kind != RAZ::Models::CallLog::Chat && o.value(QStringLiteral("declined")).toBool();
   r.room = roomOf(o.value(QStringLiteral("room")), r.kind);
   return r;
 }

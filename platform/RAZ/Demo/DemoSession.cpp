@@ -246,6 +246,7 @@ QVariant historyToVariant(const QList<RAZ::Models::CallLog::Record>& records) {
     m.insert(QStringLiteral("durationSec"), r.durationSec);
     m.insert(QStringLiteral("isNew"), r.isNew);
     m.insert(QStringLiteral("note"), r.note);
+    if (r.declined) m.insert(QStringLiteral("declined"), true);
     if (r.room != RAZ::Models::CallLog::NoRoom) m.insert(QStringLiteral("room"), r.room);
     out << m;
   }
@@ -267,6 +268,8 @@ QList<RAZ::Models::CallLog::Record> historyFromVariant(const QVariant& v) {
     r.durationSec = m.value(QStringLiteral("durationSec")).toInt();
     r.isNew = m.value(QStringLiteral("isNew")).toBool();
     r.note = m.value(QStringLiteral("note")).toString();
+    r.declined = r.direction == RAZ::Models::CallLog::Incoming &&
+                 m.value(QStringLiteral("declined")).toBool();
     // Kept as a mark before places were told apart: a listed room.
     const QVariant room = m.value(QStringLiteral("room"));
     r.room = room.type() == QVariant::Bool
@@ -314,7 +317,10 @@ void DemoSession::buildContacts(RAZ::Contacts::Contacts* contacts, const QString
   own.insert(QStringLiteral("first"), username.section(QLatin1Char('@'), 0, 0));
   own.insert(QStringLiteral("jid"), address);
   own.insert(QStringLiteral("sip"), QStringLiteral("sip:") + address);
-  own.insert(QStringLiteral("presence"), int(PresenceState::Available));
+  // The presence the account chose last, kept by the service; a new
+  // account is available.
+  const int chosen = service.chosenPresence(address);
+  own.insert(QStringLiteral("presence"), chosen >= 0 ? chosen : int(PresenceState::Available));
   RAZ::Contacts::IContact* ownContact = makeContact(own);
   // The account's personal conference room.
   const QString room = QStringLiteral("myroom.") + username.section(QLatin1Char('@'), 0, 0);
@@ -396,7 +402,7 @@ RAZ::Models::CallLog::Record historyRecord(int contactId, const QString& address
 
 void DemoSession::recordEnded(int contactId, const QString& address, const QString& name, int kind,
                               bool incoming, const QDateTime& start, int durationSec, bool missed,
-                              int room) {
+                              int room, bool declined) {
   if (!callLog()) return;
   RAZ::Models::CallLog::Record r = historyRecord(contactId, address, name, kind);
   r.room = room;
@@ -405,8 +411,10 @@ void DemoSession::recordEnded(int contactId, const QString& address, const QStri
                     : (incoming ? RAZ::Models::CallLog::Incoming : RAZ::Models::CallLog::Outgoing);
   r.start = start;
   r.durationSec = durationSec;
-  // A missed call waits for the user to see it (the badge counts it).
+  // A missed call waits for the user to see it (the badge counts it); one
+  // the user declined was seen.
   r.isNew = missed;
+  r.declined = declined && incoming && !missed;
   callLog()->add(r);
 }
 
@@ -627,11 +635,15 @@ void DemoSession::open(const QString& username, const QString& password) {
           [ownRoom] { ownRoom->startMyRoom(QString()); });
   parts.publisher = new RAZ::Utils::Location::Publisher(this);
   parts.locationSources << new DemoLocationSource(address, this);
-  // What the user publishes is what the service reports on the next sign-in.
-  if (RAZ::Presence::PresenceData* own = contacts->ownPresence())
+  // What the user publishes is what the service reports on the next sign-in:
+  // the location, and the presence the user chose.
+  if (RAZ::Presence::PresenceData* own = contacts->ownPresence()) {
     connect(own, &RAZ::Presence::PresenceData::locationChanged, this, [own, address] {
       Service::instance().setPublishedLocation(address, own->getLocationInfo());
     });
+    connect(own, &RAZ::Presence::PresenceData::presenceChosen, this,
+            [address](int state) { Service::instance().setChosenPresence(address, state); });
+  }
   parts.closer = new RAZ::Sessions::SessionCloser(this);
   m_address = address;
   m_mailbox = new DemoMailbox(address, this);

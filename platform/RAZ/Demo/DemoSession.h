@@ -97,7 +97,8 @@ class DemoSession : public RAZ::Sessions::SessionManagerBase {
   void buildContacts(RAZ::Contacts::Contacts* contacts, const QString& username,
                      const QString& address);
   void recordEnded(int contactId, const QString& address, const QString& name, int kind,
-                   bool incoming, const QDateTime& start, int durationSec, bool missed, int room);
+                   bool incoming, const QDateTime& start, int durationSec, bool missed, int room,
+                   bool declined);
   void recordTurnedAway(int contactId, const QString& address, const QString& name, int kind,
                         const QString& note);
 

@@ -344,6 +344,7 @@ void Service::reset() {
   RAZ::Xsi::CallSettingsStore::instance().reset();
   m_accounts.clear();
   m_locations.clear();
+  m_presences.clear();
   m_voiceMails.clear();
   m_chatArchives.clear();
   // A service started afresh: nothing kept from before.
@@ -355,6 +356,14 @@ void Service::reset() {
 }
 
 namespace {
+
+// A presence an account may choose and keep: one of the model's, and not
+// one the service alone gives (pending, on a call) nor the unknown one.
+bool isChoosable(int state) {
+  using RAZ::Presence::PresenceState;
+  return PresenceState::isValid(state) && state != PresenceState::Unknown &&
+         state != PresenceState::Pending && !PresenceState::isOnCall(state);
+}
 
 QVariantMap locationToVariant(const RAZ::Utils::Location::Info& l) {
   return {{QStringLiteral("latitude"), l.latitude},     {QStringLiteral("longitude"), l.longitude},
@@ -391,6 +400,7 @@ QString Service::storePath() const {
 void Service::reloadStore() {
   m_accounts.clear();
   m_locations.clear();
+  m_presences.clear();
   m_voiceMails.clear();
   m_answeredRequests.clear();
   m_chatArchives.clear();
@@ -431,6 +441,14 @@ void Service::ensureStore() const {
   const QVariantMap locations = data.value(QStringLiteral("locations")).toMap();
   for (auto it = locations.constBegin(); it != locations.constEnd(); ++it)
     m_locations.insert(it.key(), locationFromVariant(it.value().toMap()));
+  // Kept since the service keeps the chosen presence; a store without it
+  // (or with a state that is none) leaves the account's presence as new.
+  const QVariantMap presences = data.value(QStringLiteral("presences")).toMap();
+  for (auto it = presences.constBegin(); it != presences.constEnd(); ++it) {
+    bool number = false;
+    const int state = it.value().toInt(&number);
+    if (number && isChoosable(state)) m_presences.insert(it.key(), state);
+  }
   const QVariantMap mails = data.value(QStringLiteral("voiceMails")).toMap();
   for (auto it = mails.constBegin(); it != mails.constEnd(); ++it)
     m_voiceMails.insert(it.key(), qMax(0, it.value().toInt()));
@@ -466,11 +484,13 @@ void Service::writeStore() {
   ensureStore();
   const QString path = storePath();
   if (path.isEmpty()) return;
-  QVariantMap accounts, locations, mails, answered, archives;
+  QVariantMap accounts, locations, presences, mails, answered, archives;
   for (auto it = m_accounts.constBegin(); it != m_accounts.constEnd(); ++it)
     accounts.insert(it.key(), it.value());
   for (auto it = m_locations.constBegin(); it != m_locations.constEnd(); ++it)
     locations.insert(it.key(), locationToVariant(it.value()));
+  for (auto it = m_presences.constBegin(); it != m_presences.constEnd(); ++it)
+    presences.insert(it.key(), it.value());
   for (auto it = m_voiceMails.constBegin(); it != m_voiceMails.constEnd(); ++it)
     mails.insert(it.key(), it.value());
   for (auto it = m_answeredRequests.constBegin(); it != m_answeredRequests.constEnd(); ++it) {
@@ -490,6 +510,7 @@ void Service::writeStore() {
   const QVariantMap data{
       {QStringLiteral("accounts"), accounts},
       {QStringLiteral("locations"), locations},
+      {QStringLiteral("presences"), presences},
       {QStringLiteral("voiceMails"), mails},
       {QStringLiteral("answeredRequests"), answered},
       {QStringLiteral("chatArchives"), archives},
@@ -576,6 +597,20 @@ void Service::setPublishedLocation(const QString& address, const RAZ::Utils::Loc
   const QString key = address.trimmed().toLower();
   if (m_locations.contains(key) && m_locations.value(key) == info) return;
   m_locations.insert(key, info);
+  writeStore();
+}
+
+int Service::chosenPresence(const QString& address) const {
+  ensureStore();
+  return m_presences.value(address.trimmed().toLower(), -1);
+}
+
+void Service::setChosenPresence(const QString& address, int state) {
+  if (!isChoosable(state)) return;
+  ensureStore();
+  const QString key = address.trimmed().toLower();
+  if (m_presences.value(key, -1) == state) return;
+  m_presences.insert(key, state);
   writeStore();
 }
 

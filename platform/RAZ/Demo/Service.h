@@ -175,6 +175,12 @@ class Service : public QObject {
   // service reports when the account signs in again; empty before the first.
   RAZ::Utils::Location::Info publishedLocation(const QString& address) const;
   void setPublishedLocation(const QString& address, const RAZ::Utils::Location::Info& info);
+  // The presence an account (its own address) chose last (Available, Away,
+  // Busy, Offline ...), which it has again when it signs in; -1 before the
+  // first choice. What the service itself sets (on a call) is no choice and
+  // is not kept, nor is a state outside the presence model.
+  int chosenPresence(const QString& address) const;
+  void setChosenPresence(const QString& address, int state);
   // The messages waiting in an account's voice mailbox (its own address);
   // calling the mailbox hears them (the count goes to 0).
   int voiceMails(const QString& address) const;
@@ -191,7 +197,7 @@ class Service : public QObject {
   // so that the chats it started and those the user started are one.
   static QString archivePeer(const QString& peer);
   // What the service was told (the accounts' lists and history, the
-  // locations, the mailboxes, the answered requests, the call settings, the
+  // locations and chosen presences, the mailboxes, the answered requests, the call settings, the
   // chat archive) is
   // kept in its store, the file storePath(), written whole at every change
   // and read at the first need, so that it is there again when the program
@@ -330,6 +336,7 @@ class Service : public QObject {
   // What the service holds, read from its store at the first need.
   mutable QHash<QString, QVariantMap> m_accounts;
   mutable QHash<QString, RAZ::Utils::Location::Info> m_locations;
+  mutable QHash<QString, int> m_presences;
   mutable QHash<QString, int> m_voiceMails;
   mutable QHash<QString, QSet<int>> m_answeredRequests;
   // Own address -> peer -> messages.

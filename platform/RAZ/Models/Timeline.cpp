@@ -248,6 +248,8 @@ QVariant Timeline::data(const QModelIndex& index, int role) const {
       return r.note;
     case RoomRole:
       return r.room;
+    case DeclinedRole:
+      return r.declined;
     case PresenceRole:
       if (r.room == CallLog::NoRoom && r.contactId != 0 && m_contacts)
         if (RAZ::Contacts::ContactPtr c = m_contacts->getContact(r.contactId))
@@ -264,11 +266,11 @@ QVariant Timeline::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> Timeline::roleNames() const {
-  return {{NameRole, "name"},       {EntryRole, "entry"},     {DirectionRole, "direction"},
-          {KindRole, "kind"},       {StartRole, "start"},     {DurationRole, "duration"},
-          {IsNewRole, "isNew"},     {AddressRole, "address"}, {PresenceRole, "presence"},
-          {SourceRole, "source"},   {NoteRole, "note"},       {RoomRole, "room"},
-          {AvatarRole, "avatarUrl"}};
+  return {{NameRole, "name"},        {EntryRole, "entry"},      {DirectionRole, "direction"},
+          {KindRole, "kind"},        {StartRole, "start"},      {DurationRole, "duration"},
+          {IsNewRole, "isNew"},      {AddressRole, "address"},  {PresenceRole, "presence"},
+          {SourceRole, "source"},    {NoteRole, "note"},        {RoomRole, "room"},
+          {AvatarRole, "avatarUrl"}, {DeclinedRole, "declined"}};
 }
 
 int Timeline::newCommsCount() const { return m_log ? m_log->newCount() : 0; }

@@ -58,6 +58,10 @@ class CallLog : public QObject {
     // What the service says of how it ended, when not as usual ("Declined:
     // Do Not Disturb", "Forwarded to ..."); empty otherwise.
     QString note;
+    // An incoming call the user turned away (declined in its popup, or not
+    // taken over the running one): answered with a no, so neither missed
+    // nor new.
+    bool declined = false;
     // Not with one person (a Room value). The address is then the room's
     // (a listed or personal room) and the name the room's name, the owner's
     // name of a personal room, or the names of a chat's people; contactId
@@ -151,7 +155,7 @@ class TimelineEntry : public RAZ::Actions::Source {
 // new (bool), 365 address, 366 the party's presence state, 367 the
 // service's note on how it ended, 368 where it took place, 369 the
 // party's picture (its contact's avatar address; empty for a room or a
-// party without one).
+// party without one), 370 declined by the user (bool).
 class Timeline : public QAbstractListModel {
   Q_OBJECT
   Q_PROPERTY(int newCommsCount READ newCommsCount NOTIFY newCommsCountChanged)
@@ -170,7 +174,8 @@ class Timeline : public QAbstractListModel {
     PresenceRole = 366,
     NoteRole = 367,
     RoomRole = 368,
-    AvatarRole = 369
+    AvatarRole = 369,
+    DeclinedRole = 370
   };
 
   Timeline(RAZ::Models::CallLog* log, RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> contacts,

@@ -29,6 +29,7 @@ void PresenceData::publishInternalPresence(int state, bool manual) {
   if (state == m_state) return;
   m_state = state;
   emit presenceChanged();
+  emit presenceChosen(state);
 }
 
 void PresenceData::setStatusText(const QString& text) {

@@ -41,6 +41,9 @@ class PresenceData : public QObject {
 
  signals:
   void presenceChanged();
+  // The user chose the state (publishInternalPresence), as opposed to the
+  // service setting it (setReceived); after presenceChanged.
+  void presenceChosen(int state);
   void statusTextChanged();
   void avatarChanged();
   void locationChanged();

@@ -243,6 +243,8 @@ Item {
                           + (model.duration > 0 ? "  \u00B7  " + Math.floor(model.duration / 60) + ":"
                                                   + ("0" + model.duration % 60).slice(-2) : "")
                           + (model.direction === Vantre.CallLog.Missed && model.kind !== Vantre.CallLog.Chat ? "  \u00B7  " + qsTr("Missed") + history.lc : "")
+                          // A call the user turned away: an incoming one, not missed.
+                          + (model.declined === true ? "  \u00B7  " + qsTr("Declined") + history.lc : "")
                           + (model.note ? "  \u00B7  " + model.note : "")
                     elide: Text.ElideRight
                     color: pal.mutedText

@@ -28,6 +28,13 @@ Rectangle {
     // While the chat and presence service is lost (not by the user's own
     // Offline), the presence the rows last had is no longer known.
     readonly property bool presenceKnown: mainWindow.xmppConnected || mainWindow.offlineMode
+    // The user's own presence reads as the rows' do: what it was is not
+    // what the others see while the service is lost.
+    readonly property int ownShownPresence: root.own && root.presenceKnown ? root.own.presence
+                                                                           : Vantre.PresenceState.Unknown
+    readonly property string ownPresenceName: root.own && !root.presenceKnown
+                                              ? qsTr("Presence unavailable") + lc
+                                              : root.presenceText(root.ownShownPresence)
     property int voiceMailMessagesCount: mainWindow.voiceMailMessagesCount
 
     width: 300
@@ -212,7 +219,7 @@ Rectangle {
                 anchors { right: parent.right; bottom: parent.bottom }
                 width: pal.unit * 3; height: width; radius: width / 2
                 border.width: pal.unit / 2; border.color: pal.accent
-                color: root.presenceColor(root.own ? root.own.presence : 0)
+                color: root.presenceColor(root.ownShownPresence)
             }
             MouseArea {
                 anchors.fill: parent
@@ -271,7 +278,7 @@ Rectangle {
                 id: ownPresence
                 objectName: "ownPresenceText"
                 width: parent.width
-                text: root.presenceText(root.own ? root.own.presence : Vantre.PresenceState.Unknown) + " \u25BE"
+                text: root.ownPresenceName + " \u25BE"
                 elide: Text.ElideRight
                 color: pal.accentText
                 opacity: presenceMouse.containsMouse || activeFocus ? 1.0 : 0.85
@@ -279,7 +286,7 @@ Rectangle {
                 // Space, Enter or Down, and by a screen reader's press.
                 activeFocusOnTab: root.helper !== null
                 Accessible.role: Accessible.ButtonMenu
-                Accessible.name: root.presenceText(root.own ? root.own.presence : Vantre.PresenceState.Unknown)
+                Accessible.name: root.ownPresenceName
                 // A reader hears the user's presence change wherever its
                 // focus is (the service changes it too).
                 readonly property bool accessibleLive: true

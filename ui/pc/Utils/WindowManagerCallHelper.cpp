@@ -313,7 +313,11 @@ void WindowManagerCallHelper::confirmIncomingCall(Call call, Call otherCall) {
   m_confirmWindow = question;
   connect(question, SIGNAL(messageAccepted(bool)), call.Raw(), SLOT(cbCallConfirmed()));
   connect(question, SIGNAL(messageAccepted(bool)), this, SLOT(handleCallAccepted()));
-  connect(question, SIGNAL(messageRejected(bool)), call.Raw(), SLOT(close()));
+  // No keeps the running call: the new one is turned away, as Decline does.
+  QPointer<CallBasePtr> asked(call.Raw());
+  connect(question, &Dialogs::MessageWindow::messageRejected, call.Raw(), [asked] {
+    if (asked) asked->close(CallBasePtr::CloseDeclined);
+  });
   connect(call.Raw(), SIGNAL(closed()), question, SLOT(close()));
 }
 

@@ -6,7 +6,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QScreen>
-#include <QSortFilterProxyModel>
 
 #include <RAZ/Actions/Action.h>
 #include <RAZ/Actions/Provider.h>
@@ -27,6 +26,7 @@
 #include <TP/Core/Logging.h>
 
 #include "Application.h"
+#include "Models/PartyPickerModel.h"
 #include "Providers/Factory.h"
 #include "Providers/QmlProviders.h"
 #include "Utils/CommunicationSessionUiHelper.h"
@@ -48,25 +48,6 @@ namespace QML {
 
 namespace {
 
-// The contacts a call can be handed to or joined with: the list, without
-// the party already on the call.
-class PartyPickerModel : public QSortFilterProxyModel {
- public:
-  PartyPickerModel(const QPointer<CommunicationSession>& session, QObject* parent)
-      : QSortFilterProxyModel(parent), m_session(session) {}
-
- protected:
-  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-    const int party = m_session ? m_session->contactId() : -1;
-    if (party > 0 && sourceModel() &&
-        sourceModel()->index(row, 0, parent).data(RAZ::Contacts::Contacts::IdRole).toInt() == party)
-      return false;
-    return QSortFilterProxyModel::filterAcceptsRow(row, parent);
-  }
-
- private:
-  QPointer<CommunicationSession> m_session;
-};
 const QString kScenes = QStringLiteral("qrc:/windows/CommunicationsWindow/");
 
 // The window a new communications window opens from: the one the user works
@@ -391,9 +372,12 @@ void CommunicationsWindow::ActivateCall() {
   TP_LOG(kLog, TP::Core::Logging::LevelInformation) << "CommunicationsWindow::Activate";
   if (m_menuActions) m_menuActions->connectCallSignals();
   if (m_contactModel) return;
-  m_contactModel = new PartyPickerModel(m_session, this);
-  m_contactModel->setFilterCaseSensitivity(Qt::CaseInsensitive);
-  m_contactModel->setDynamicSortFilter(true);
+  m_contactModel = new Models::PartyPickerModel(
+      m_session,
+      primarySortField() == RAZ::Models::ChatParticipantsSort::FirstName
+          ? Models::PartyPickerModel::FirstName
+          : Models::PartyPickerModel::LastName,
+      this);
   if (m_sessionManager && m_sessionManager->contactsManager())
     m_contactModel->setSourceModel(m_sessionManager->contactsManager()->getModel(1));
   emit contactModelChanged();

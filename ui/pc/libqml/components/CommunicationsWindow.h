@@ -22,8 +22,10 @@ class QAction;
 class QBoxLayout;
 class QMenu;
 class QMessageBox;
-class QSortFilterProxyModel;
 
+namespace Models {
+class PartyPickerModel;
+}
 namespace Providers {
 class Factory;
 }
@@ -351,7 +353,7 @@ class CommunicationsWindow : public QML::Window {
   RAZ::Actions::Provider* m_menuActionsProvider = nullptr;
   RAZ::Models::ChatParticipantsSort* m_participants = nullptr;
   QObject* m_configXml = nullptr;
-  QSortFilterProxyModel* m_contactModel = nullptr;
+  Models::PartyPickerModel* m_contactModel = nullptr;
   QPointer<QObject> m_messageModel;
   TP::Core::Refcounting::SmartPtr<RAZ::Models::SmileysPtr> m_smileys;
   QPointer<Providers::Factory> m_factory;

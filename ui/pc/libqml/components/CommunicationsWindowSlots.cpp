@@ -7,7 +7,6 @@
 #include <QQuickItem>
 #include <QScreen>
 #include <QSet>
-#include <QSortFilterProxyModel>
 #include <QTimer>
 
 #include <algorithm>
@@ -26,6 +25,7 @@
 #include <RAZ/Utils/Parsers.h>
 #include <TP/Core/Logging.h>
 
+#include "Models/PartyPickerModel.h"
 #include "Providers/Factory.h"
 #include "Providers/QmlProviders.h"
 #include "Utils/Accessibility.h"
@@ -58,6 +58,10 @@ RAZ::Models::ChatParticipantsSort::PrimaryField CommunicationsWindow::primarySor
 
 void CommunicationsWindow::primarySortFieldChanged() {
   m_participants->changePrimarySortField(primarySortField());
+  if (m_contactModel)
+    m_contactModel->setSortField(primarySortField() == RAZ::Models::ChatParticipantsSort::FirstName
+                                     ? Models::PartyPickerModel::FirstName
+                                     : Models::PartyPickerModel::LastName);
 }
 
 void CommunicationsWindow::callClassificationsMenuTriggered(QAction* action) {
@@ -359,7 +363,7 @@ void CommunicationsWindow::showOptionsMenu() {
 }
 
 void CommunicationsWindow::searchTextChanged(const QString& text) {
-  if (m_contactModel) m_contactModel->setFilterFixedString(text);
+  if (m_contactModel) m_contactModel->setTyped(text);
 }
 
 void CommunicationsWindow::addParticipantClicked(QString uri, int contactId) {
