@@ -271,6 +271,14 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
         <translation>Your history and chats could not be saved (%1). They are kept and saved as soon as that is possible again; until then, ending the program loses what is new.</translation>
     </message>
     <message>
+        <source>The older entries of your history could not be kept aside (%1). They stay in your history, which grows with each new entry until that is possible again.</source>
+        <translation>The older entries of your history could not be kept aside (%1). They stay in your history, which grows with each new entry until that is possible again.</translation>
+    </message>
+    <message>
+        <source>Older History Not Kept Aside</source>
+        <translation>Older History Not Kept Aside</translation>
+    </message>
+    <message>
         <source>History Not Saved</source>
         <translation>History Not Saved</translation>
     </message>

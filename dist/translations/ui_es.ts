@@ -267,6 +267,14 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
         <translation>No se pudieron guardar su historial y sus chats (%1). Se conservan y se guardarán en cuanto vuelva a ser posible; hasta entonces, al cerrar el programa se pierde lo nuevo.</translation>
     </message>
     <message>
+        <source>The older entries of your history could not be kept aside (%1). They stay in your history, which grows with each new entry until that is possible again.</source>
+        <translation>No se pudieron apartar las entradas antiguas de su historial (%1). Permanecen en su historial, que crece con cada entrada nueva hasta que vuelva a ser posible.</translation>
+    </message>
+    <message>
+        <source>Older History Not Kept Aside</source>
+        <translation>Historial antiguo no apartado</translation>
+    </message>
+    <message>
         <source>History Not Saved</source>
         <translation>Historial no guardado</translation>
     </message>

@@ -358,6 +358,7 @@ class Application : public QtSingleApplication {
   void connectKeptData(RAZ::Sessions::SessionManagerBase& session);
   void reportHistoryNotSaved(const QString& failure);
   void reportHistoryMovedAside(int count, const QString& olderFile);
+  void reportOlderHistoryNotSaved(const QString& failure);
   void createCommsWindowManager(RAZ::Sessions::SessionManagerBase& session);
   void createContactOnlinePlayer(RAZ::Sessions::SessionManagerBase& session);
   void createActionHub(RAZ::Sessions::SessionManagerBase& session);
@@ -437,6 +438,8 @@ class Application : public QtSingleApplication {
   bool m_historyNotSavedSaid = false;
   // The user was told in this session that older history was moved aside.
   bool m_historyMovedSaid = false;
+  // ... or that it could not be.
+  bool m_olderNotSavedSaid = false;
   // What start-up found of the branding file, told with the settings' problems.
   Utils::Branding::Problem m_brandingProblem = Utils::Branding::Problem::None;
   TP::Core::Refcounting::SmartPtr<RAZ::Models::SmileysPtr> m_smileys;

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QUuid>
 
 #include <TP/Core/Logging.h>
 
@@ -30,6 +31,9 @@ namespace {
 const int kFormatVersion = 1;
 const QString kVersion = QStringLiteral("version");
 const QString kHistories = QStringLiteral("histories");
+// Moves to the file of older records not known to be written there yet,
+// by owner: {"id": the move's mark, "records": [...]}.
+const QString kMoving = QStringLiteral("moving");
 
 using Record = RAZ::Models::CallLog::Record;
 
@@ -127,99 +131,25 @@ qint64 startOf(const QJsonObject& o) {
   return start.isValid() ? start.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
 }
 
-// Reads the JSON text `s` from `i` on, structure only: the text is known to
-// be valid JSON (it was parsed before).
-struct JsonScan {
-  const QByteArray& s;
-  int i = 0;
-
-  bool at(char c) const { return i < s.size() && s.at(i) == c; }
-  void space() {
-    while (i < s.size() &&
-           (s.at(i) == ' ' || s.at(i) == '\n' || s.at(i) == '\r' || s.at(i) == '\t'))
-      ++i;
+// Whether the file of older records holds the move `id`: looked for from
+// its end, where the last move lies, a piece at a time.
+bool olderHolds(const QString& path, const QByteArray& id) {
+  const QFileInfo info(path);
+  if (!info.isFile()) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray needle = "\"move\":\"" + id + '"';
+  const qint64 piece = 1024 * 1024;
+  qint64 end = file.size();
+  while (end > 0) {
+    const qint64 from = qMax<qint64>(0, end - piece);
+    // Each piece reaches into the next, so a mark across two is found.
+    const qint64 length = qMin<qint64>(end - from + needle.size(), file.size() - from);
+    if (!file.seek(from)) return false;
+    if (file.read(length).contains(needle)) return true;
+    end = from;
   }
-  // A string: its text between the quotes, escapes as written.
-  bool string(QByteArray* text) {
-    space();
-    if (!at('"')) return false;
-    const int from = ++i;
-    // Most of a history's text is in strings: their ends are looked for,
-    // not walked to.
-    const char* d = s.constData();
-    for (;;) {
-      const void* quote = std::memchr(d + i, '"', size_t(s.size() - i));
-      if (!quote) return false;
-      i = int(static_cast<const char*>(quote) - d);
-      int escapes = 0;
-      while (i - escapes > from && d[i - escapes - 1] == '\\') ++escapes;
-      if (escapes % 2 == 0) break;
-      ++i;
-    }
-    if (text) *text = s.mid(from, i - from);
-    ++i;
-    return true;
-  }
-  bool value() {
-    space();
-    if (at('"')) return string(nullptr);
-    if (at('{') || at('[')) {
-      int depth = 0;
-      do {
-        if (at('"')) {
-          if (!string(nullptr)) return false;
-          continue;
-        }
-        if (at('{') || at('[')) ++depth;
-        if (at('}') || at(']')) --depth;
-        ++i;
-      } while (depth > 0 && i < s.size());
-      return depth == 0;
-    }
-    while (i < s.size() && !strchr(",]} \t\r\n", s.at(i))) ++i;
-    return true;
-  }
-  // Into the value of `key` of the object that begins here.
-  bool member(const QByteArray& key) {
-    space();
-    if (!at('{')) return false;
-    ++i;
-    for (;;) {
-      QByteArray name;
-      if (!string(&name)) return false;
-      space();
-      if (!at(':')) return false;
-      ++i;
-      if (name == key) return true;
-      if (!value()) return false;
-      space();
-      if (!at(',')) return false;
-      ++i;
-    }
-  }
-};
-
-// Where each entry of the history of `owner` lies in a database's text, in
-// order; empty when that cannot be told (an owner written with escapes).
-QVector<QPair<int, int>> historyRanges(const QByteArray& raw, const QByteArray& owner) {
-  JsonScan scan{raw};
-  QVector<QPair<int, int>> ranges;
-  if (!scan.member(kHistories.toUtf8()) || !scan.member(owner)) return ranges;
-  scan.space();
-  if (!scan.at('[')) return ranges;
-  ++scan.i;
-  scan.space();
-  if (scan.at(']')) return ranges;
-  for (;;) {
-    scan.space();
-    const int from = scan.i;
-    if (!scan.value()) return {};
-    ranges << qMakePair(from, scan.i);
-    scan.space();
-    if (scan.at(']')) return ranges;
-    if (!scan.at(',')) return {};
-    ++scan.i;
-  }
+  return false;
 }
 
 }  // namespace
@@ -289,8 +219,9 @@ void Comms::reset() {
   m_records.clear();
   m_others = QJsonObject();
   m_stored = false;
+  m_othersMoving = QJsonObject();
   m_trimmed = false;
-  m_olderToTell = 0;
+  m_olderFromFile = 0;
   m_olderRead = QJsonArray();
   m_olderIds.clear();
   m_factory = nullptr;
@@ -361,17 +292,29 @@ void Comms::load() {
     return;
   }
   m_others = doc.object().value(kHistories).toObject();
+  m_othersMoving = doc.object().value(kMoving).toObject();
   const QString owner = ownerKey(ownAddress());
+  // A move the program was ended in: the file of older records holds it
+  // already, or it is made again (at the first write).
+  const QJsonObject moving = m_othersMoving.take(owner).toObject();
+  const QJsonArray movingRecords = moving.value(QStringLiteral("records")).toArray();
+  if (!movingRecords.isEmpty()) {
+    const QByteArray id = moving.value(QStringLiteral("id")).toString().toUtf8();
+    if (id.isEmpty() || !olderHolds(olderPath(), id)) {
+      for (const QJsonValue& r : movingRecords)
+        if (r.isObject()) m_olderRead.append(r);
+    }
+    // Either way the database is written again without it.
+    m_trimmed = true;
+  }
   const QJsonValue mine = m_others.take(owner);
+  // Without a history of the user's, a move left is still made: at the
+  // first write, which comes at once (keepHistory).
   if (!mine.isArray()) return;
   const QJsonArray stored = mine.toArray();
   QList<QJsonObject> records;
-  QList<int> positions;  // of each record in the file's list
-  for (int i = 0; i < stored.size(); ++i) {
-    if (!stored.at(i).isObject()) continue;
-    records << stored.at(i).toObject();
-    positions << i;
-  }
+  for (int i = 0; i < stored.size(); ++i)
+    if (stored.at(i).isObject()) records << stored.at(i).toObject();
   // Only the newest are read: each costs time at every sign-in. A file that
   // holds more (from before the history was bounded, or not in time order)
   // has the others moved aside now, and is written again bounded as soon as
@@ -391,13 +334,10 @@ void Comms::load() {
       older << i;
   }
   if (!older.isEmpty()) {
+    // Moved at the first write, which comes at once (keepHistory).
     m_trimmed = true;
-    QList<int> olderPositions;
-    for (int i : qAsConst(older)) olderPositions << positions.at(i);
-    if (moveOlderAtLoad(raw, olderPositions, stored.size()))
-      m_olderToTell = older.size();
-    else
-      for (int i : qAsConst(older)) m_olderRead.append(records.at(i));
+    m_olderFromFile = older.size();
+    for (int i : qAsConst(older)) m_olderRead.append(records.at(i));
   }
   // The history as read counts as stored, even when it holds no record.
   m_stored = true;
@@ -444,13 +384,12 @@ bool Comms::save() {
         << "The unreadable database is still in place: not overwritten";
     return false;
   }
-  if (m_olderToTell > 0) {
-    const int moved = m_olderToTell;
-    m_olderToTell = 0;
-    emit historyMovedAside(moved, olderPath());
-  }
-  // What goes beyond the newest is appended to the file of older records
-  // first: until that is written, the database keeps it.
+  // What goes beyond the newest is moved to the file of older records.
+  // The database is written first, holding the move under a mark of its
+  // own; then the move is appended with that mark. Ended between the two,
+  // the next start finds the mark in the file of older records (the move
+  // is not made again) or not (it is made): nothing is lost, nothing is
+  // written there twice.
   QList<Record> older;
   const QList<Record> kept = RAZ::Models::CallLog::newestKept(m_records, &older);
   QJsonArray moving = m_olderRead;
@@ -460,24 +399,21 @@ bool Comms::save() {
     moving.append(toJson(r));
     movingIds << r.id;
   }
-  QJsonArray records;
-  if (!moving.isEmpty()) {
-    bool created = false;
-    if (appendOlder(QJsonDocument(moving).toJson(QJsonDocument::Compact), &created)) {
-      const bool fromFile = !m_olderRead.isEmpty();
-      m_olderRead = QJsonArray();
-      for (int id : qAsConst(movingIds)) m_olderIds.insert(id);
-      if (fromFile || created) emit historyMovedAside(moving.size(), olderPath());
-    } else {
-      records = moving;
-    }
-  }
+  const QString owner = ownerKey(ownAddress());
+  const QString moveId =
+      moving.isEmpty() ? QString() : QUuid::createUuid().toString(QUuid::WithoutBraces);
   QJsonObject histories = m_others;
+  QJsonArray records;
   for (const Record& r : kept) records.append(toJson(r));
-  histories.insert(ownerKey(ownAddress()), records);
+  histories.insert(owner, records);
   QJsonObject root;
   root.insert(kVersion, kFormatVersion);
   root.insert(kHistories, histories);
+  QJsonObject movingByOwner = m_othersMoving;
+  if (!moving.isEmpty())
+    movingByOwner.insert(
+        owner, QJsonObject{{QStringLiteral("id"), moveId}, {QStringLiteral("records"), moving}});
+  if (!movingByOwner.isEmpty()) root.insert(kMoving, movingByOwner);
   const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Compact);
 
   // Written whole into a temporary that is the user's alone from its first
@@ -495,6 +431,22 @@ bool Comms::save() {
     }
     return false;
   }
+  for (int id : qAsConst(movingIds)) m_olderIds.insert(id);
+  if (!moving.isEmpty()) {
+    bool created = false;
+    const RAZ::Utils::FailureWatch olderWatch;
+    if (appendOlder(QJsonDocument(moving).toJson(QJsonDocument::Compact), moveId.toUtf8(),
+                    &created)) {
+      const int fromFile = m_olderFromFile;
+      m_olderFromFile = 0;
+      m_olderRead = QJsonArray();
+      if (fromFile > 0 || created) emit historyMovedAside(moving.size(), olderPath());
+    } else {
+      // The database keeps them, and they are moved at the next write.
+      m_olderRead = moving;
+      emit olderNotSaved(olderWatch.failureShown());
+    }
+  }
   m_pending = false;
   m_retryTimer->stop();
   return true;
@@ -504,27 +456,7 @@ QString Comms::olderPath() const {
   return m_path.isEmpty() ? QString() : m_path + QStringLiteral(".older");
 }
 
-bool Comms::moveOlderAtLoad(const QByteArray& raw, const QList<int>& older, int records) {
-  const QVector<QPair<int, int>> ranges = historyRanges(raw, ownerKey(ownAddress()).toUtf8());
-  if (ranges.size() != records) {
-    TP_LOG("RAZ::Databases::Comms::load", TP::Core::Logging::LevelWarning)
-        << "The older records are moved aside at the next write";
-    return false;
-  }
-  QByteArray text;
-  text.reserve(int(qMin<qint64>(raw.size(), std::numeric_limits<int>::max() / 2)));
-  text += '[';
-  for (int i = 0; i < older.size(); ++i) {
-    if (i) text += ',';
-    const QPair<int, int>& r = ranges.at(older.at(i));
-    text.append(raw.constData() + r.first, r.second - r.first);
-  }
-  text += ']';
-  bool created = false;
-  return appendOlder(text, &created);
-}
-
-bool Comms::appendOlder(const QByteArray& records, bool* created) {
+bool Comms::appendOlder(const QByteArray& records, const QByteArray& id, bool* created) {
   const QString path = olderPath();
   const QFileInfo info(path);
   const bool missing = !info.exists() && !info.isSymLink();
@@ -558,7 +490,7 @@ bool Comms::appendOlder(const QByteArray& records, bool* created) {
   }
   const QByteArray owner =
       QJsonDocument(QJsonArray{ownerKey(ownAddress())}).toJson(QJsonDocument::Compact);
-  head += "{\"owner\":" + owner.mid(1, owner.size() - 2) + ",\"records\":";
+  head += "{\"owner\":" + owner.mid(1, owner.size() - 2) + ",\"move\":\"" + id + "\",\"records\":";
   bool written = RAZ::Utils::FileWrites::write(file, head, &reason, path) &&
                  RAZ::Utils::FileWrites::write(file, records, &reason, path) &&
                  RAZ::Utils::FileWrites::write(file, "}\n", &reason, path);
