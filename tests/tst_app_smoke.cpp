@@ -184,8 +184,9 @@ class TestAppSmoke : public QObject {
   }
 
   // A theme package damaged where Qt would follow an offset out of it (the
-  // root folder's first entry) counts as missing: the start says so and
-  // waits in its message instead of crashing at the first icon.
+  // root folder's first entry) is refused: the start says the package is
+  // damaged (not that none is there) and waits in its message instead of
+  // crashing at the first icon.
   void aDamagedThemePackageIsRefusedNotFollowed() {
     QTemporaryDir tree;
     QVERIFY(copyTree(tree));
@@ -205,7 +206,10 @@ class TestAppSmoke : public QObject {
     program.start(tree.filePath("zent"), QStringList());
     QVERIFY(program.waitForStarted(30000));
     QString seen;
-    QVERIFY2(waitForError(program, "No se encontró el tema predeterminado", seen),
+    QVERIFY2(waitForError(program,
+                          "El paquete de tema " + tree.filePath("themes/default/resources.rcc") +
+                              " está dañado",
+                          seen),
              qPrintable(seen));
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();

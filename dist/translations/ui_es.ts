@@ -275,6 +275,30 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
         <translation>Historial antiguo no apartado</translation>
     </message>
     <message>
+        <source>pages shown in the program: call settings, shared screens and web links</source>
+        <translation>las páginas que muestra el programa: configuración de llamadas, pantallas compartidas y enlaces web</translation>
+    </message>
+    <message>
+        <source>sounds: ringers, message sounds and calling tones</source>
+        <translation>los sonidos: timbres, sonidos de mensajes y tonos de llamada</translation>
+    </message>
+    <message>
+        <source>the search of the company directory</source>
+        <translation>la búsqueda en el directorio de la empresa</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Parts of the program are missing, and what they do is not available until the client is reinstalled:</source>
+        <translation>Faltan partes del programa, y lo que hacen no estará disponible hasta que se vuelva a instalar el cliente:</translation>
+    </message>
+    <message>
+        <source>The theme package %1 is damaged and cannot be used. Please reinstall the client.</source>
+        <translation>El paquete de tema %1 está dañado y no se puede usar. Vuelva a instalar el cliente.</translation>
+    </message>
+    <message>
         <source>History Not Saved</source>
         <translation>Historial no guardado</translation>
     </message>
@@ -5094,6 +5118,25 @@ Are you sure you want to continue?</source>
     <message>
         <source>collapsed</source>
         <translation>contraído</translation>
+    </message>
+</context>
+<context>
+    <name>RAZ::ConfigContainer</name>
+    <message>
+        <source>too large</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>does not decipher</source>
+        <translation>no se puede descifrar</translation>
+    </message>
+    <message>
+        <source>not a valid configuration</source>
+        <translation>no es una configuración válida</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,7 @@
 #include "libqml/components/LoginWindow.h"
 #include "libqml/components/MainWindow.h"
 #include "libqml/components/PresenceRequestDialog.h"
+#include "libqml/utils/Themes.h"
 
 class MediaEngineConfigurator;
 class NotificationManager;
@@ -144,6 +145,9 @@ class Application : public QtSingleApplication {
   // What the user is told about configuration files that could not be read
   // and about having none at all; empty when all is well.
   static QString configurationProblemText(const RAZ::ConfigContainer& container);
+  // The program's own libraries that are missing, each with what does not
+  // work without it; empty when all are there.
+  static QString missingModulesText();
   // What the user is told about the branding file `file` (the names the
   // program runs under); empty when there is nothing to tell.
   static QString brandingProblemText(Utils::Branding::Problem problem, const QString& file);
@@ -199,7 +203,11 @@ class Application : public QtSingleApplication {
   // desktop hands "callto:" and "tel:" links to this program.
   static bool clickToCallOn(const RAZ::Sessions::SessionManagerBase& session);
   QList<QByteArray> scanConfigurationFiles(const QString& folder);
-  void loadTranslator(int slot, const QString& name, const QString& folder);
+  // False when the catalogue could not be read (missing or damaged).
+  bool loadTranslator(int slot, const QString& name, const QString& folder);
+  // Tells the user, in `language` and without its catalogue, that the
+  // catalogue `file` could not be read and English is shown instead.
+  static void reportMissingCatalogue(const QString& language, const QString& file);
   void setupBreakpad();
   QML::LoginWindow* createLoginWindow();
   void showLoginWindow(bool autoSignin);
@@ -453,6 +461,7 @@ class Application : public QtSingleApplication {
   QString m_userAgent;
   QString m_osName;       // the system's name, as the user agent gives it
   QString m_activeTheme;  // the theme the start registered
+  Utils::Themes::Registration m_themeRegistration;
   QString m_language;
   QStringList m_reportedCappedFiles;        // settings files cut at the read limit, told once
   UnreadableSettings m_unreadableSettings;  // what start-up found of the application settings
