@@ -623,6 +623,7 @@ class TestAppStartup : public QObject {
     const QString store = config.filePath("zent/os-store.ini");
     for (const QString& path : {list, entry, icon, store}) QVERIFY2(fifo(path), qPrintable(path));
     Os::Store::setFilePath(store);
+    QCOMPARE(Os::Store::problem(), QString("not a file"));
     {
       const RAZ::Utils::FailureWatch watch;
       QVERIFY(!Os::registerUrlScheme("zent", "ZENT", "/opt/zent/zent"));
@@ -669,6 +670,8 @@ class TestAppStartup : public QObject {
     QCOMPARE(read.size(), 2048);
     QCOMPARE(RAZ::Utils::FileReads::read(config.filePath("none"), 1024, &read),
              RAZ::Utils::FileReads::Outcome::Missing);
+    Os::Store::setFilePath(config.filePath("zent/missing.ini"));
+    QCOMPARE(Os::Store::problem(), QString());
     Os::Store::setFilePath(QString());
     qputenv("PATH", oldPath);
     qputenv("XDG_CONFIG_HOME", oldConfig);

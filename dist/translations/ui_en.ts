@@ -303,6 +303,10 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
         <translation>The theme package %1 is damaged and cannot be used. Please reinstall the client.</translation>
     </message>
     <message>
+        <source>The file %1 is not read (%2) and is left as it is: what the program keeps there (the language chosen at installation, the program&apos;s path for other programs) is not kept until it is a file again.</source>
+        <translation>The file %1 is not read (%2) and is left as it is: what the program keeps there (the language chosen at installation, the program&apos;s path for other programs) is not kept until it is a file again.</translation>
+    </message>
+    <message>
         <source>History Not Saved</source>
         <translation>History Not Saved</translation>
     </message>

@@ -299,6 +299,10 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
         <translation>El paquete de tema %1 está dañado y no se puede usar. Vuelva a instalar el cliente.</translation>
     </message>
     <message>
+        <source>The file %1 is not read (%2) and is left as it is: what the program keeps there (the language chosen at installation, the program&apos;s path for other programs) is not kept until it is a file again.</source>
+        <translation>El archivo %1 no se lee (%2) y se deja como está: lo que el programa guarda en él (el idioma elegido al instalar, la ruta del programa para otros programas) no se guarda hasta que vuelva a ser un archivo.</translation>
+    </message>
+    <message>
         <source>History Not Saved</source>
         <translation>Historial no guardado</translation>
     </message>

@@ -69,6 +69,11 @@ QString filePath() {
 
 void setFilePath(const QString& path) { g_path = path; }
 
+QString problem() {
+  QString why;
+  return RAZ::Utils::FileReads::openable(filePath(), &why) ? QString() : why;
+}
+
 QVariant value(const QString& key, const QString& name, const QVariant& defaultValue) {
   QScopedPointer<QSettings> s(open());
   if (!s) return defaultValue;

@@ -76,7 +76,13 @@ bool writeDefaultHandler(const QString& scheme, const QString& handler) {
     QString problem;
     if (RAZ::Utils::FileReads::read(path, kMaxListBytes, &text, &problem) ==
         RAZ::Utils::FileReads::Outcome::Refused) {
-      RAZ::Utils::FileWrites::recordFailure(QDir::toNativeSeparators(path), problem);
+      // Said in the user's words: a pipe is "not a file", anything else
+      // (too large, unreadable) a file not read and so not written over.
+      RAZ::Utils::FileWrites::recordFailure(
+          QDir::toNativeSeparators(path),
+          QFileInfo(path).isFile()
+              ? QStringLiteral("the file could not be read, so it is not written over")
+              : problem);
       return false;
     }
     if (!text.isEmpty()) lines = QString::fromUtf8(text).split(QLatin1Char('\n'));

@@ -842,6 +842,18 @@ QString Application::missingModulesText() {
 }
 
 void Application::reportInstallationProblems() {
+  const QString store = Os::Store::problem();
+  if (!store.isEmpty()) {
+    //: %1 is a file, %2 why it is not read
+    const QString text =
+        tr("The file %1 is not read (%2) and is left as it is: what the program keeps there (the "
+           "language chosen at installation, the program's path for other programs) is not kept "
+           "until it is a file again.")
+            .arg(QDir::toNativeSeparators(Os::Store::filePath()),
+                 RAZ::Utils::FileWrites::shownReason(store));
+    TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << text;
+    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, nullptr);
+  }
   const QString modules = missingModulesText();
   if (!modules.isEmpty()) {
     TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << modules;
