@@ -734,6 +734,28 @@ class TestRazSession : public QObject {
       QCOMPARE(olderLines(path), QList<QStringList>({{"n0"}}));
       QVERIFY(!QJsonDocument::fromJson(ZentTest::readFile(path)).object().contains("moving"));
     }
+
+    // A file beyond the bound moves its older records as it is read; ended
+    // before the database is written again, the next start finds that move
+    // made and does not make it again.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("comms.db");
+    QByteArray text = "{\"version\":1,\"histories\":{\"sip:dora@demo.zent\":[";
+    for (int i = 0; i < kept + 3; ++i)
+      text += (i ? ",{\"name\":\"n" : "{\"name\":\"n") + QByteArray::number(i) + "\"}";
+    QVERIFY(ZentTest::writeFile(path, text + "]}}"));
+    {
+      RAZ::Databases::Comms db;  // read, and ended before its first write
+      QVERIFY(db.Initialize(path, new RAZ::Adapters::FactoryPtr("sip:dora@demo.zent"), nullptr));
+    }
+    QCOMPARE(olderLines(path), QList<QStringList>({{"n0", "n1", "n2"}}));
+    RAZ::Databases::Comms db;
+    RAZ::Models::CallLog log;
+    QVERIFY(db.Initialize(path, new RAZ::Adapters::FactoryPtr("sip:dora@demo.zent"), nullptr));
+    db.keepHistory(&log);
+    QTRY_VERIFY(!db.hasPendingChanges());
+    QCOMPARE(names(log).first(), QString("n3"));
+    QCOMPARE(olderLines(path), QList<QStringList>({{"n0", "n1", "n2"}}));
   }
 
   // A file of older records that cannot be written (a folder in its place,

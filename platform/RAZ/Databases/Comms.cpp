@@ -1,5 +1,6 @@
 #include "RAZ/Databases/Comms.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -131,6 +132,101 @@ qint64 startOf(const QJsonObject& o) {
   return start.isValid() ? start.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
 }
 
+// Reads the JSON text `s` from `i` on, structure only: the text is known to
+// be valid JSON (it was parsed before).
+struct JsonScan {
+  const QByteArray& s;
+  int i = 0;
+
+  bool at(char c) const { return i < s.size() && s.at(i) == c; }
+  void space() {
+    while (i < s.size() &&
+           (s.at(i) == ' ' || s.at(i) == '\n' || s.at(i) == '\r' || s.at(i) == '\t'))
+      ++i;
+  }
+  // A string: its text between the quotes, escapes as written.
+  bool string(QByteArray* text) {
+    space();
+    if (!at('"')) return false;
+    const int from = ++i;
+    // Most of a history's text is in strings: their ends are looked for,
+    // not walked to.
+    const char* d = s.constData();
+    for (;;) {
+      const void* quote = std::memchr(d + i, '"', size_t(s.size() - i));
+      if (!quote) return false;
+      i = int(static_cast<const char*>(quote) - d);
+      int escapes = 0;
+      while (i - escapes > from && d[i - escapes - 1] == '\\') ++escapes;
+      if (escapes % 2 == 0) break;
+      ++i;
+    }
+    if (text) *text = s.mid(from, i - from);
+    ++i;
+    return true;
+  }
+  bool value() {
+    space();
+    if (at('"')) return string(nullptr);
+    if (at('{') || at('[')) {
+      int depth = 0;
+      do {
+        if (at('"')) {
+          if (!string(nullptr)) return false;
+          continue;
+        }
+        if (at('{') || at('[')) ++depth;
+        if (at('}') || at(']')) --depth;
+        ++i;
+      } while (depth > 0 && i < s.size());
+      return depth == 0;
+    }
+    while (i < s.size() && !strchr(",]} \t\r\n", s.at(i))) ++i;
+    return true;
+  }
+  // Into the value of `key` of the object that begins here.
+  bool member(const QByteArray& key) {
+    space();
+    if (!at('{')) return false;
+    ++i;
+    for (;;) {
+      QByteArray name;
+      if (!string(&name)) return false;
+      space();
+      if (!at(':')) return false;
+      ++i;
+      if (name == key) return true;
+      if (!value()) return false;
+      space();
+      if (!at(',')) return false;
+      ++i;
+    }
+  }
+};
+
+// Where each entry of the history of `owner` lies in a database's text, in
+// order; empty when that cannot be told (an owner written with escapes).
+QVector<QPair<int, int>> historyRanges(const QByteArray& raw, const QByteArray& owner) {
+  JsonScan scan{raw};
+  QVector<QPair<int, int>> ranges;
+  if (!scan.member(kHistories.toUtf8()) || !scan.member(owner)) return ranges;
+  scan.space();
+  if (!scan.at('[')) return ranges;
+  ++scan.i;
+  scan.space();
+  if (scan.at(']')) return ranges;
+  for (;;) {
+    scan.space();
+    const int from = scan.i;
+    if (!scan.value()) return {};
+    ranges << qMakePair(from, scan.i);
+    scan.space();
+    if (scan.at(']')) return ranges;
+    if (!scan.at(',')) return {};
+    ++scan.i;
+  }
+}
+
 // Whether the file of older records holds the move `id`: looked for from
 // its end, where the last move lies, a piece at a time.
 bool olderHolds(const QString& path, const QByteArray& id) {
@@ -222,6 +318,7 @@ void Comms::reset() {
   m_othersMoving = QJsonObject();
   m_trimmed = false;
   m_olderFromFile = 0;
+  m_olderToTell = 0;
   m_olderRead = QJsonArray();
   m_olderIds.clear();
   m_factory = nullptr;
@@ -313,8 +410,12 @@ void Comms::load() {
   if (!mine.isArray()) return;
   const QJsonArray stored = mine.toArray();
   QList<QJsonObject> records;
-  for (int i = 0; i < stored.size(); ++i)
-    if (stored.at(i).isObject()) records << stored.at(i).toObject();
+  QList<int> positions;  // of each record in the file's list
+  for (int i = 0; i < stored.size(); ++i) {
+    if (!stored.at(i).isObject()) continue;
+    records << stored.at(i).toObject();
+    positions << i;
+  }
   // Only the newest are read: each costs time at every sign-in. A file that
   // holds more (from before the history was bounded, or not in time order)
   // has the others moved aside now, and is written again bounded as soon as
@@ -334,10 +435,16 @@ void Comms::load() {
       older << i;
   }
   if (!older.isEmpty()) {
-    // Moved at the first write, which comes at once (keepHistory).
     m_trimmed = true;
-    m_olderFromFile = older.size();
-    for (int i : qAsConst(older)) m_olderRead.append(records.at(i));
+    QList<int> olderPositions;
+    for (int i : qAsConst(older)) olderPositions << positions.at(i);
+    if (moveOlderAtLoad(raw, olderPositions, stored.size())) {
+      m_olderToTell = older.size();
+    } else {
+      // Moved at the first write, which comes at once (keepHistory).
+      m_olderFromFile = older.size();
+      for (int i : qAsConst(older)) m_olderRead.append(records.at(i));
+    }
   }
   // The history as read counts as stored, even when it holds no record.
   m_stored = true;
@@ -383,6 +490,11 @@ bool Comms::save() {
     TP_LOG("RAZ::Databases::Comms::save", TP::Core::Logging::LevelError)
         << "The unreadable database is still in place: not overwritten";
     return false;
+  }
+  if (m_olderToTell > 0) {
+    const int moved = m_olderToTell;
+    m_olderToTell = 0;
+    emit historyMovedAside(moved, olderPath());
   }
   // What goes beyond the newest is moved to the file of older records.
   // The database is written first, holding the move under a mark of its
@@ -454,6 +566,31 @@ bool Comms::save() {
 
 QString Comms::olderPath() const {
   return m_path.isEmpty() ? QString() : m_path + QStringLiteral(".older");
+}
+
+bool Comms::moveOlderAtLoad(const QByteArray& raw, const QList<int>& older, int records) {
+  const QVector<QPair<int, int>> ranges = historyRanges(raw, ownerKey(ownAddress()).toUtf8());
+  if (ranges.size() != records) {
+    TP_LOG("RAZ::Databases::Comms::load", TP::Core::Logging::LevelWarning)
+        << "The older records are moved aside at the next write";
+    return false;
+  }
+  QByteArray text;
+  text.reserve(int(qMin<qint64>(raw.size(), std::numeric_limits<int>::max() / 2)));
+  text += '[';
+  for (int i = 0; i < older.size(); ++i) {
+    if (i) text += ',';
+    const QPair<int, int>& r = ranges.at(older.at(i));
+    text.append(raw.constData() + r.first, r.second - r.first);
+  }
+  text += ']';
+  // Its mark is its text's digest: a start ended after the move but before
+  // the database was written without them finds the same records, the
+  // same mark in the file of older records, and does not move them again.
+  const QByteArray mark = QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
+  if (olderHolds(olderPath(), mark)) return true;
+  bool created = false;
+  return appendOlder(text, mark, &created);
 }
 
 bool Comms::appendOlder(const QByteArray& records, const QByteArray& id, bool* created) {

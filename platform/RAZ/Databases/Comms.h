@@ -45,8 +45,9 @@ namespace Databases {
 // mark ("moving"), then the line: a program ended between the two makes the
 // move at its next start only when the file of older records lacks the
 // mark, so a move is written there once. What the file held beyond the
-// newest is moved at the first write after it is read; records pushed out
-// later by new ones at the next write. historyMovedAside() tells of the
+// newest is moved as it is read, marked by its text's digest (a start ended
+// before the database was written again finds it there and does not move it
+// again); records pushed out later by new ones at the next write. historyMovedAside() tells of the
 // first kind, and of any move that started the file of older records; when
 // the file of older records cannot be written, the database keeps the move
 // (it is tried again at each write) and olderNotSaved() tells why.
@@ -126,6 +127,10 @@ class Comms : public QObject {
   void keepUnreadFile(LoadProblem problem, const QString& detail);
   void historyChanged();
   void scheduleSave();
+  // Moves what the file held beyond the newest (`older`, the indexes of its
+  // records in the file's list) aside, copied from the file's own text
+  // `raw`: years of history are neither converted nor kept in memory.
+  bool moveOlderAtLoad(const QByteArray& raw, const QList<int>& older, int records);
   // Appends one move (the JSON array text of its records, its mark `id`)
   // to the file of older records, written out before it returns;
   // `created`: that file held nothing before.
@@ -141,9 +146,12 @@ class Comms : public QObject {
   // The file held a history of the open user (perhaps an empty one).
   bool m_stored = false;
   // It held more records than are kept (or a move not made yet): only the
-  // newest were read, the others wait here, as read, to be moved at the
-  // next write; m_olderFromFile of them were beyond the newest.
+  // newest were read. Those beyond were moved aside as read (and not told
+  // yet: m_olderToTell), or could not be and wait here, as read, with a move
+  // not made yet, to be moved at the next write; m_olderFromFile of them
+  // were beyond the newest.
   bool m_trimmed = false;
+  int m_olderToTell = 0;
   int m_olderFromFile = 0;
   QJsonArray m_olderRead;
   // The records of the bound history that are kept aside already.
