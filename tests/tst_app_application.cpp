@@ -326,9 +326,13 @@ class TestAppApplication : public QObject {
                                              "fails, reinstall the program.")
                                  .arg(dir.path())),
              qPrintable(text));
-    QVERIFY2(text.contains(dir.filePath("config_broken.xml") + ": does not decipher"),
-             qPrintable(text));
-    QVERIFY(text.contains(dir.filePath("config_empty.xml") + ": empty"));
+    // Each reason in the interface's language (Spanish here), as the rest.
+    QVERIFY2(
+        text.contains(dir.filePath("config_broken.xml") + ": " +
+                      QCoreApplication::translate("RAZ::ConfigContainer", "does not decipher")),
+        qPrintable(text));
+    QVERIFY(text.contains(dir.filePath("config_empty.xml") + ": " +
+                          QCoreApplication::translate("RAZ::ConfigContainer", "empty")));
 
     // A usable configuration further on: only the unread files are named.
     container.setSearchFolders({dir.path(), qEnvironmentVariable("ZENT_DIST_DIR")});
@@ -343,6 +347,39 @@ class TestAppApplication : public QObject {
     container.setSearchFolders({qEnvironmentVariable("ZENT_DIST_DIR")});
     QVERIFY(container.reloadConfigFiles() > 0);
     QVERIFY(Application::configurationProblemText(container).isEmpty());
+  }
+
+  // The program's own libraries that a start does not find are named at
+  // the start, with what does not work without them; none when all are
+  // there.
+  void missingLibrariesAreToldAtTheStart() {
+    QVERIFY(Application::missingModulesText().isEmpty());
+    // Only the test's own folder is looked in now, which holds none.
+    const QByteArray dist = qgetenv("ZENT_DIST_DIR");
+    qunsetenv("ZENT_DIST_DIR");
+    const QString text = Application::missingModulesText();
+    qputenv("ZENT_DIST_DIR", dist);
+    for (const char* library : {"libzent_webengine.so", "libzent_multimedia.so", "libzent_ldap.so"})
+      QVERIFY2(text.contains(QLatin1String(library) + " ("), qPrintable(text));
+    QVERIFY2(text.contains(Application::tr("the search of the company directory")),
+             qPrintable(text));
+  }
+
+  // A catalogue that cannot be read is told in the language it was for,
+  // with the file it was looked for at.
+  void aMissingCatalogueIsToldInItsOwnLanguage() {
+    SeenMessage seen;
+    ZentTest::answerNextMessage(QDialogButtonBox::Ok, [&seen](Dialogs::MessageWindow* m) {
+      seen.title = m->windowTitle();
+      seen.text = m->messageLabel()->text();
+    });
+    Application::reportMissingCatalogue("es", "/opt/zent/translations/ui_es.qm");
+    QTRY_VERIFY(!seen.text.isEmpty());
+    QCOMPARE(seen.title, QString("Idioma"));
+    QVERIFY2(seen.text.startsWith("No se pudo leer la traducción de la interfaz "
+                                  "(/opt/zent/translations/ui_es.qm)."),
+             qPrintable(seen.text));
+    QVERIFY(seen.text.contains("inglés"));
   }
 
   void failuresBeforeStartUpAreShownAndEndTheProgram_data() {

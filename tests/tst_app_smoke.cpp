@@ -1,5 +1,8 @@
 // The built program in the runnable tree: it starts headless on a fresh
 // home, stays up, answers a second start, and a second start ends at once.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
@@ -184,8 +187,9 @@ class TestAppSmoke : public QObject {
   }
 
   // A theme package damaged where Qt would follow an offset out of it (the
-  // root folder's first entry) counts as missing: the start says so and
-  // waits in its message instead of crashing at the first icon.
+  // root folder's first entry) is refused: the start says the package is
+  // damaged (not that none is there) and waits in its message instead of
+  // crashing at the first icon.
   void aDamagedThemePackageIsRefusedNotFollowed() {
     QTemporaryDir tree;
     QVERIFY(copyTree(tree));
@@ -205,7 +209,10 @@ class TestAppSmoke : public QObject {
     program.start(tree.filePath("zent"), QStringList());
     QVERIFY(program.waitForStarted(30000));
     QString seen;
-    QVERIFY2(waitForError(program, "No se encontró el tema predeterminado", seen),
+    QVERIFY2(waitForError(program,
+                          "El paquete de tema " + tree.filePath("themes/default/resources.rcc") +
+                              " está dañado",
+                          seen),
              qPrintable(seen));
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();
@@ -363,6 +370,37 @@ class TestAppSmoke : public QObject {
     QCOMPARE(leftovers("/erin", "comms.db"), QStringList());
     QVERIFY(QFileInfo(data + "/erin/comms.db").size() > 0);
     QVERIFY(QFileInfo(data + "/demo-service.dat").size() > 0);
+
+    // A history beyond its bound, its oldest moved aside as it is read; the
+    // program killed as the bounded history is put in place moves them at
+    // the next start no second time.
+    const QString history = data + "/erin/comms.db";
+    const QStringList owners = QJsonDocument::fromJson(ZentTest::readFile(history))
+                                   .object()
+                                   .value("histories")
+                                   .toObject()
+                                   .keys();
+    QCOMPARE(owners.size(), 1);
+    const int extra = 5;
+    QJsonArray records;
+    const QDateTime newest = QDateTime::currentDateTimeUtc().addDays(-1);
+    for (int i = 0; i < 1000 + extra; ++i)
+      records.append(QJsonObject{
+          {"name", QString("n%1").arg(i)},
+          {"start", newest.addSecs(60 * (i - 1000 - extra)).toString(Qt::ISODateWithMs)}});
+    QVERIFY(ZentTest::writeFile(
+        history, QJsonDocument(QJsonObject{{"version", 1},
+                                           {"histories", QJsonObject{{owners.first(), records}}}})
+                     .toJson(QJsonDocument::Compact)));
+    QCOMPARE(run("/comms.db", seen), int(SIGKILL));
+    QVERIFY2(run(QString(), seen) == -1, qPrintable(seen));
+    QStringList moved;
+    for (const QByteArray& line : ZentTest::readFile(history + ".older").split('\n'))
+      for (const QJsonValue r : QJsonDocument::fromJson(line).object().value("records").toArray())
+        moved << r.toObject().value("name").toString();
+    for (int i = 0; i < extra; ++i)
+      QVERIFY2(moved.count(QString("n%1").arg(i)) == 1, qPrintable(moved.join(", ")));
+    QCOMPARE(moved.removeDuplicates(), 0);
   }
 
   // A desktop's log-out (SIGTERM) ends the program as Exit does: it ends

@@ -2,6 +2,7 @@
 // language choice, user agent, branding, settings seeding, account folders,
 // theme look-up, languages, the operating-system layer and Qt message routing.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLibrary>
 #include <QProcess>
@@ -11,9 +12,13 @@
 #include <QWebSettings>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <RAZ/Controllers/Search/LdapClient.h>
 #include <RAZ/MediaEngine/MultimediaBackend.h>
 #include <RAZ/Settings.h>
+#include <RAZ/Utils/FileReads.h>
+#include <RAZ/Utils/FileWrites.h>
 #include <RAZ/Utils/Path.h>
 #include <TP/Core/Logging.h>
 #include <os/Autostart.h>
@@ -589,6 +594,85 @@ class TestAppStartup : public QObject {
     QVERIFY(Os::unregisterUrlScheme("tel"));
     QCOMPARE(Os::defaultSchemeHandler("tel"), QString());
     QVERIFY(readFile(list).contains("text/plain=editor.desktop;"));
+    qputenv("PATH", oldPath);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    qputenv("XDG_DATA_HOME", oldXdg);
+  }
+
+  // The desktop's files and the program's own store outside the data
+  // folder are read only when they are files, and up to a cap: a pipe in
+  // the place of any of them never holds a start (each call returns, the
+  // pipe having no writer), a link to an endless device is not read, and
+  // what is not read is never written over; a registration it stops is
+  // told (a recorded failure).
+  void filesOutsideTheDataFolderAreCheckedAndCapped() {
+    QTemporaryDir data, config, bin;
+    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("PATH", bin.path().toLocal8Bit());
+    const auto fifo = [](const QString& path) {
+      return QDir().mkpath(QFileInfo(path).absolutePath()) &&
+             ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
+    const QString list = Os::mimeAppsListPath();
+    const QString entry = Os::urlSchemeEntryPath("zent");
+    const QString icon = Os::urlSchemeIconPath("/opt/zent/zent");
+    const QString store = config.filePath("zent/os-store.ini");
+    for (const QString& path : {list, entry, icon, store}) QVERIFY2(fifo(path), qPrintable(path));
+    Os::Store::setFilePath(store);
+    QCOMPARE(Os::Store::problem(), QString("not a file"));
+    {
+      const RAZ::Utils::FailureWatch watch;
+      QVERIFY(!Os::registerUrlScheme("zent", "ZENT", "/opt/zent/zent"));
+      QVERIFY(watch.failureShown().contains("zent-url-handler.desktop"));
+    }
+    QCOMPARE(Os::defaultSchemeHandler("zent"), QString());
+    QCOMPARE(Os::Store::value("HKEY_CURRENT_USER\\Software\\Zent", "Language", "none").toString(),
+             QString("none"));
+    QVERIFY(!Os::Store::contains("HKEY_CURRENT_USER\\Software\\Zent", "Language"));
+    {
+      const RAZ::Utils::FailureWatch watch;
+      Os::Store::setValue("HKEY_CURRENT_USER\\Software\\Zent", "Language", "es");
+      QVERIFY(watch.failureShown().contains("os-store.ini"));
+    }
+    // The entry is free again; the list still a pipe: it stays one, and the
+    // registration says why.
+    QVERIFY(QFile::remove(entry));
+    {
+      const RAZ::Utils::FailureWatch watch;
+      QVERIFY(!Os::registerUrlScheme("zent", "ZENT", "/opt/zent/zent"));
+      QVERIFY(watch.failureShown().contains("mimeapps.list"));
+    }
+    for (const QString& path : {list, icon, store}) {
+      struct stat status {};
+      QVERIFY(::lstat(QFile::encodeName(path).constData(), &status) == 0);
+      QVERIFY2(S_ISFIFO(status.st_mode), qPrintable(path));
+    }
+    // A link to an endless device is not read.
+    QVERIFY(QFile::remove(list));
+    QVERIFY(QFile::link("/dev/zero", list));
+    QByteArray read;
+    QString problem;
+    QCOMPARE(RAZ::Utils::FileReads::read(list, 1024, &read, &problem),
+             RAZ::Utils::FileReads::Outcome::Refused);
+    QCOMPARE(problem, QString("not a file"));
+    QCOMPARE(Os::defaultSchemeHandler("zent"), QString());
+    // A file beyond the cap is not read either; one within it is.
+    QVERIFY(QFile::remove(list));
+    QVERIFY(writeFile(list, QByteArray(2048, 'x')));
+    QCOMPARE(RAZ::Utils::FileReads::read(list, 1024, &read, &problem),
+             RAZ::Utils::FileReads::Outcome::Refused);
+    QVERIFY(read.isEmpty());
+    QCOMPARE(RAZ::Utils::FileReads::read(list, 4096, &read), RAZ::Utils::FileReads::Outcome::Read);
+    QCOMPARE(read.size(), 2048);
+    QCOMPARE(RAZ::Utils::FileReads::read(config.filePath("none"), 1024, &read),
+             RAZ::Utils::FileReads::Outcome::Missing);
+    Os::Store::setFilePath(config.filePath("zent/missing.ini"));
+    QCOMPARE(Os::Store::problem(), QString());
+    Os::Store::setFilePath(QString());
     qputenv("PATH", oldPath);
     qputenv("XDG_CONFIG_HOME", oldConfig);
     qputenv("XDG_DATA_HOME", oldXdg);

@@ -162,6 +162,19 @@ class TstChatTranscript : public QObject {
     QTest::newRow("private use ending a mail address")
         << QString("a@b.cc") + QChar(0xE001) + " x"
         << QString("<a href=\"mailto:a@b.cc\">a@b.cc&#xe001;</a> x");
+    // A character beyond U+FFFF right after an address stays whole, after
+    // the link, and so does the rest of the message.
+    QTest::newRow("emoji after a mail address")
+        << QString::fromUtf8("a@b.cc\U0001F600 and more")
+        << QString::fromUtf8("<a href=\"mailto:a@b.cc\">a@b.cc</a>\U0001F600 and more");
+    QTest::newRow("rare character after a one-letter domain")
+        << QString::fromUtf8("x@y.z\U00020000 rest") << QString::fromUtf8("x@y.z\U00020000 rest");
+    QTest::newRow("emoji after a web address")
+        << QString::fromUtf8("http://a.b/c\U0001F600 more")
+        << QString::fromUtf8("<a href=\"http://a.b/c\U0001F600\">http://a.b/c\U0001F600</a> more");
+    QTest::newRow("emoji after a full stop in a web address")
+        << QString::fromUtf8("see http://a.b/c.\U0001F600")
+        << QString::fromUtf8("see <a href=\"http://a.b/c.\U0001F600\">http://a.b/c.\U0001F600</a>");
     QTest::newRow("empty") << ""
                            << "";
     QTest::newRow("only spaces") << "  "

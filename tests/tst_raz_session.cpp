@@ -685,6 +685,155 @@ class TestRazSession : public QObject {
     QCOMPARE(older.first().toObject().value("name").toString(), QString("n%1").arg(kept));
   }
 
+  // A full history with one more: the move of the oldest is written to the
+  // database first, under its mark, then to the file of older records. A
+  // program ended between the two makes the move at its next start only
+  // when that file lacks it: each record lands there once, none is lost.
+  void aMoveCutShortByAnEndIsWrittenOnce() {
+    const int kept = RAZ::Models::CallLog::kKeptRecords;
+    const auto startWithFullHistory = [kept](const QString& path) {
+      QByteArray text = "{\"version\":1,\"histories\":{\"sip:dora@demo.zent\":[";
+      for (int i = 0; i < kept; ++i)
+        text += (i ? ",{\"name\":\"n" : "{\"name\":\"n") + QByteArray::number(i) + "\"}";
+      return ZentTest::writeFile(path, text + "]}}");
+    };
+    // The names in each line of the file of older records.
+    const auto olderLines = [](const QString& path) {
+      QList<QStringList> lines;
+      for (const QByteArray& line : ZentTest::readFile(path + ".older").split('\n')) {
+        if (line.isEmpty()) continue;
+        QStringList names;
+        for (const QJsonValue r : QJsonDocument::fromJson(line).object().value("records").toArray())
+          names << r.toObject().value("name").toString();
+        lines << names;
+      }
+      return lines;
+    };
+    const auto names = [](const RAZ::Models::CallLog& log) {
+      QStringList out;
+      for (const auto& r : log.records()) out << r.name;
+      return out;
+    };
+    for (const bool lineWritten : {true, false}) {
+      QTemporaryDir dir;
+      const QString path = dir.filePath("comms.db");
+      QVERIFY(startWithFullHistory(path));
+      QByteArray databaseWithMove;
+      {
+        RAZ::Databases::Comms db;
+        RAZ::Models::CallLog log;
+        QVERIFY(db.Initialize(path, new RAZ::Adapters::FactoryPtr("sip:dora@demo.zent"), nullptr));
+        db.keepHistory(&log);
+        RAZ::Models::CallLog::Record newest;
+        newest.name = "newest";
+        log.add(newest);
+        QVERIFY(db.save());
+        QCOMPARE(olderLines(path), QList<QStringList>({{"n0"}}));
+        databaseWithMove = ZentTest::readFile(path);
+      }
+      // As the program left it when ended after the database was written:
+      // the line written too, or not yet.
+      QVERIFY(ZentTest::writeFile(path, databaseWithMove));
+      if (!lineWritten) QVERIFY(QFile::remove(path + ".older"));
+      for (int start = 0; start < 2; ++start) {
+        RAZ::Databases::Comms db;
+        RAZ::Models::CallLog log;
+        QVERIFY(db.Initialize(path, new RAZ::Adapters::FactoryPtr("sip:dora@demo.zent"), nullptr));
+        db.keepHistory(&log);
+        QCOMPARE(log.records().size(), kept);
+        QCOMPARE(names(log).first(), QString("n1"));
+        QCOMPARE(names(log).last(), QString("newest"));
+        QTRY_VERIFY(!db.hasPendingChanges());
+      }
+      QCOMPARE(olderLines(path), QList<QStringList>({{"n0"}}));
+      QVERIFY(!QJsonDocument::fromJson(ZentTest::readFile(path)).object().contains("moving"));
+    }
+
+    // A file beyond the bound moves its older records as it is read; ended
+    // before the database is written again, the next start finds that move
+    // made and does not make it again.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("comms.db");
+    QByteArray text = "{\"version\":1,\"histories\":{\"sip:dora@demo.zent\":[";
+    for (int i = 0; i < kept + 3; ++i)
+      text += (i ? ",{\"name\":\"n" : "{\"name\":\"n") + QByteArray::number(i) + "\"}";
+    QVERIFY(ZentTest::writeFile(path, text + "]}}"));
+    {
+      RAZ::Databases::Comms db;  // read, and ended before its first write
+      QVERIFY(db.Initialize(path, new RAZ::Adapters::FactoryPtr("sip:dora@demo.zent"), nullptr));
+    }
+    QCOMPARE(olderLines(path), QList<QStringList>({{"n0", "n1", "n2"}}));
+    RAZ::Databases::Comms db;
+    RAZ::Models::CallLog log;
+    QVERIFY(db.Initialize(path, new RAZ::Adapters::FactoryPtr("sip:dora@demo.zent"), nullptr));
+    db.keepHistory(&log);
+    QTRY_VERIFY(!db.hasPendingChanges());
+    QCOMPARE(names(log).first(), QString("n3"));
+    QCOMPARE(olderLines(path), QList<QStringList>({{"n0", "n1", "n2"}}));
+  }
+
+  // A file of older records that cannot be written (a folder in its place,
+  // a read-only file, a full disk): the database keeps the records it could
+  // not take, the history is told once a session, and the move is made when
+  // it can be.
+  void olderRecordsThatCannotBeMovedStayAndAreTold() {
+    const int kept = RAZ::Models::CallLog::kKeptRecords;
+    enum Blocker { Folder, ReadOnly, FullDevice };
+    for (const Blocker blocker : {Folder, ReadOnly, FullDevice}) {
+      if (blocker == FullDevice && !QFileInfo("/dev/full").isWritable()) continue;
+      QTemporaryDir dir;
+      const QString path = dir.filePath("comms.db");
+      const QString older = path + ".older";
+      QByteArray text = "{\"version\":1,\"histories\":{\"sip:dora@demo.zent\":[";
+      for (int i = 0; i < kept + 2; ++i)
+        text += (i ? ",{\"name\":\"n" : "{\"name\":\"n") + QByteArray::number(i) + "\"}";
+      QVERIFY(ZentTest::writeFile(path, text + "]}}"));
+      if (blocker == Folder) QVERIFY(QDir().mkpath(older));
+      if (blocker == ReadOnly) {
+        QVERIFY(ZentTest::writeFile(older, ""));
+        QVERIFY(QFile::setPermissions(older, QFile::ReadOwner));
+      }
+      if (blocker == FullDevice) QVERIFY(QFile::link("/dev/full", older));
+      if (blocker == ReadOnly && QFileInfo(older).isWritable()) continue;  // root
+      {
+        RAZ::Databases::Comms db;
+        RAZ::Models::CallLog log;
+        QSignalSpy failed(&db, SIGNAL(olderNotSaved(QString)));
+        QSignalSpy moved(&db, SIGNAL(historyMovedAside(int, QString)));
+        QVERIFY(db.Initialize(path, new RAZ::Adapters::FactoryPtr("sip:dora@demo.zent"), nullptr));
+        db.keepHistory(&log);
+        QVERIFY(failed.wait(ZentTest::kWaitMs));
+        QVERIFY2(failed.first().at(0).toString().contains("comms.db.older"),
+                 qPrintable(failed.first().at(0).toString()));
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(log.records().size(), kept);
+        const QJsonObject stored = QJsonDocument::fromJson(ZentTest::readFile(path)).object();
+        QCOMPARE(stored.value("moving")
+                     .toObject()
+                     .value("sip:dora@demo.zent")
+                     .toObject()
+                     .value("records")
+                     .toArray()
+                     .size(),
+                 2);
+      }
+      // Once the file can be written, the move is made.
+      if (blocker == Folder) QVERIFY(QDir(older).removeRecursively());
+      if (blocker == ReadOnly)
+        QVERIFY(QFile::setPermissions(older, QFile::ReadOwner | QFile::WriteOwner));
+      if (blocker == FullDevice) QVERIFY(QFile::remove(older));
+      RAZ::Databases::Comms db;
+      RAZ::Models::CallLog log;
+      QSignalSpy moved(&db, SIGNAL(historyMovedAside(int, QString)));
+      QVERIFY(db.Initialize(path, new RAZ::Adapters::FactoryPtr("sip:dora@demo.zent"), nullptr));
+      db.keepHistory(&log);
+      QTRY_COMPARE(moved.count(), 1);
+      QCOMPARE(moved.first().at(0).toInt(), 2);
+      QTRY_VERIFY(!db.hasPendingChanges());
+      QCOMPARE(ZentTest::readFile(older).count('\n'), 1);
+    }
+  }
+
   void countedPlatformObjects() {
     QPointer<RAZ::Models::SmileysPtr> watch;
     {

@@ -149,6 +149,18 @@ class ScenarioLanguageSpanish : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY_WITH_TIMEOUT(!room || !room->getSession() || !room->getSession()->getCall(),
                              ZentTest::kWaitMs);
 
+    // A room of the list, joined and left: the history keeps its entry
+    // under the room's name, said again with the list after the switch.
+    REQUIRE(showViewWith(QStringLiteral("roomRow")));
+    QQuickItem* sales = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (sales = main.row(QStringLiteral("roomRow"), QStringLiteral("Planificación de versiones"))),
+        ZentTest::kWaitMs);
+    REQUIRE(main.doubleClick(sales));
+    QML::CommunicationsWindow* salesRoom = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(QStringLiteral("Planificación de versiones"), &salesRoom));
+    salesRoom->close();  // as its title bar's button does
+
     // Words the service itself writes into the history: how Do Not Disturb
     // turned a call away, the echo test's name.
     REQUIRE(main.click(QStringLiteral("doNotDisturbButton")));
@@ -177,13 +189,15 @@ class ScenarioLanguageSpanish : public ZentTest::ScenarioTestObject {
     };
     QTRY_VERIFY2_WITH_TIMEOUT(
         historyRows().join('\n').contains(QStringLiteral("Rechazada: No molestar")) &&
-            hasRow(QStringLiteral("Prueba de eco")),
+            hasRow(QStringLiteral("Prueba de eco")) &&
+            hasRow(QStringLiteral("Planificación de versiones")),
         qPrintable(historyRows().join('\n')), ZentTest::kWaitMs);
 
     REQUIRE(Scenario::chooseLanguage(QStringLiteral("English")));
     QTRY_VERIFY2_WITH_TIMEOUT(
         historyRows().join('\n').contains(QStringLiteral("Rejected: Do Not Disturb")) &&
-            hasRow(QStringLiteral("Echo Test")),
+            hasRow(QStringLiteral("Echo Test")) && hasRow(QStringLiteral("Release planning")) &&
+            !hasRow(QStringLiteral("Planificación de versiones")),
         qPrintable(historyRows().join('\n')), ZentTest::kWaitMs);
     REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
     // The room keeps its line, said in English.

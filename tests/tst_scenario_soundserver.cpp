@@ -78,6 +78,7 @@ class SoundServer {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("PULSE_STATE_PATH"), m_dir.filePath(QStringLiteral("state")));
     env.remove(QStringLiteral("PULSE_SERVER"));
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     m_server.setProcessEnvironment(env);
@@ -86,15 +87,16 @@ class SoundServer {
     // No configuration of the machine's, no session bus, no real-time
     // scheduling and no shared memory, which containers may lack; a root
     // user (a container's) is warned about, not refused. Its log (-v) names
-    // every stream it creates and frees.
-    m_server.start(
-        program(),
-        {"-n", "-v", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-         "--use-pid-file=no", "--disable-shm=yes", "--realtime=no", "--high-priority=no",
-         "--log-target=stderr", "-L",
-         "module-native-protocol-unix auth-anonymous=1 socket=" + socket, "-L",
-         "module-null-sink sink_name=desk sink_properties=device.description=Desk", "-L",
-         "module-null-sink sink_name=headset sink_properties=device.description=Headset"});
+    // every stream it creates and frees. It keeps streams' levels by their
+    // roles, as desktops' servers do.
+    m_server.start(program(),
+                   {"-n", "-v", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                    "--use-pid-file=no", "--disable-shm=yes", "--realtime=no", "--high-priority=no",
+                    "--log-target=stderr", "-L",
+                    "module-native-protocol-unix auth-anonymous=1 socket=" + socket, "-L",
+                    "module-null-sink sink_name=desk sink_properties=device.description=Desk", "-L",
+                    "module-null-sink sink_name=headset sink_properties=device.description=Headset",
+                    "-L", "module-stream-restore"});
     if (!m_server.waitForStarted(ZentTest::kWaitMs))
       return QStringLiteral("pulseaudio did not start: ") + m_server.errorString();
     qputenv("PULSE_SERVER", "unix:" + socket.toLocal8Bit());
@@ -328,6 +330,49 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
 
     QCOMPARE(Scenario::control("release-called-parties"), QString("ok"));
     REQUIRE(SceneDriver::of(window).click(QStringLiteral("endButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
+  }
+
+  // The speaker's volume and mute, set while the calling tone plays, stay
+  // the tone's: the next call rings at the ringer's own level, unmuted (the
+  // server keeps levels by role, and both ring in the phone's).
+  void theCallingTonesLevelNeverReachesTheRinger() {
+    using namespace ZentTest::DemoPeople;
+    REQUIRE(Scenario::signIn());
+    QMenu* menu = nullptr;
+    REQUIRE(Scenario::openContactMenu(QString::fromUtf8(kAliceName), &menu));
+    QStringList path{QStringLiteral("Call")};
+    for (const ZentTest::MenuEntry& e : ZentTest::menuEntries(menu))
+      if (e.text == path.first() && e.hasSubmenu) path << QString::fromUtf8(kAliceWork);
+    REQUIRE(ZentTest::triggerMenuEntry(menu, path));
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(QString::fromUtf8(kAliceName), &window));
+    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(),
+                              QList<Stream>({{"Zent", "Calling Tone", "desk", "phone"}}),
+                              ZentTest::kWaitMs);
+    QCOMPARE(Scenario::control("hold-called-parties"), QString("ok"));
+    SceneDriver footer(qobject_cast<QQuickWidget*>(window->footerView()));
+    REQUIRE(footer.waitVisible(QStringLiteral("footerVolume")));
+    QQuickItem* slider = footer.item(QStringLiteral("volumeSlider"));
+    QVERIFY(slider);
+    const int before = slider->property("value").toInt();
+    REQUIRE(footer.focus(QStringLiteral("volumeSlider")));
+    REQUIRE(footer.press(before >= 50 ? Qt::Key_PageDown : Qt::Key_PageUp));
+    QTRY_VERIFY(slider->property("value").toInt() != before);
+    REQUIRE(footer.click(QStringLiteral("muteToggle")));
+    QTRY_VERIFY_WITH_TIMEOUT(SoundServer::level("Calling Tone").endsWith(QLatin1String(" muted")),
+                             ZentTest::kWaitMs);
+    QCOMPARE(Scenario::control("release-called-parties"), QString("ok"));
+    REQUIRE(SceneDriver::of(window).click(QStringLiteral("endButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
+
+    QCOMPARE(Scenario::control("incoming-call 101"), QString("ok"));
+    QML::CommunicationNotification* popup = nullptr;
+    REQUIRE(Scenario::waitForCallPopup(&popup));
+    QTRY_VERIFY_WITH_TIMEOUT(!SoundServer::level("Ringer").isEmpty(), ZentTest::kWaitMs);
+    QCOMPARE(SoundServer::level("Ringer"), QStringLiteral("100%"));
+    REQUIRE(SceneDriver(popup).click(QStringLiteral("declineButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(ZentTest::noCallPopup(), ZentTest::kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
   }
 

@@ -346,6 +346,38 @@ class TestUiStyle : public QObject {
     RAZ::Settings(RAZ::Settings::Application).remove(Utils::SettingsKey::ThemeActive);
   }
 
+  // A package cut short is no missing theme: the message names the package
+  // and says it is damaged, in the interface's language.
+  void registrationOfACutPackageSaysItIsDamaged() {
+    QTemporaryDir tmp;
+    const QString prog = tmp.path() + "/bin";
+    QVERIFY(makeTheme(prog + "/themes/default", "cut"));
+    const QString package = prog + "/themes/default/resources.rcc";
+    QVERIFY(QFile::resize(package, QFileInfo(package).size() / 2));
+    Utils::Themes::setActiveTheme("default");
+    const Utils::Themes::Registration r =
+        Utils::Themes::registerActiveThemeIn(prog, tmp.path() + "/data");
+    QVERIFY(!r.ok);
+    QCOMPARE(r.damagedPath, QFileInfo(package).canonicalFilePath());
+    QCOMPARE(Utils::Themes::failureText(r, prog, tmp.path() + "/data"),
+             QString("The theme package %1 is damaged and cannot be used. Please reinstall the "
+                     "client.")
+                 .arg(QDir::toNativeSeparators(r.damagedPath)));
+    QTranslator spanish;
+    QVERIFY(spanish.load("ui_es", qEnvironmentVariable("ZENT_DIST_DIR") + "/translations"));
+    QCoreApplication::installTranslator(&spanish);
+    const QString text = Utils::Themes::failureText(r, prog, tmp.path() + "/data");
+    QCoreApplication::removeTranslator(&spanish);
+    QVERIFY2(text.startsWith("El paquete de tema") && text.contains(r.damagedPath),
+             qPrintable(text));
+    // Nothing found at all is still told as such.
+    Utils::Themes::Registration none;
+    none.defaultName = "default";
+    QVERIFY(Utils::Themes::failureText(none, "/opt/zent", "/home/u/data")
+                .startsWith("Default theme not found."));
+    RAZ::Settings(RAZ::Settings::Application).remove(Utils::SettingsKey::ThemeActive);
+  }
+
   void wrongTypeSettingIsIgnored() {
     RAZ::Settings(RAZ::Settings::Application)
         .setValue(Utils::SettingsKey::ThemeActive, QStringList{"a", "b"});

@@ -271,6 +271,42 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
         <translation>Your history and chats could not be saved (%1). They are kept and saved as soon as that is possible again; until then, ending the program loses what is new.</translation>
     </message>
     <message>
+        <source>The older entries of your history could not be kept aside (%1). They stay in your history, which grows with each new entry until that is possible again.</source>
+        <translation>The older entries of your history could not be kept aside (%1). They stay in your history, which grows with each new entry until that is possible again.</translation>
+    </message>
+    <message>
+        <source>Older History Not Kept Aside</source>
+        <translation>Older History Not Kept Aside</translation>
+    </message>
+    <message>
+        <source>pages shown in the program: call settings, shared screens and web links</source>
+        <translation>pages shown in the program: call settings, shared screens and web links</translation>
+    </message>
+    <message>
+        <source>sounds: ringers, message sounds and calling tones</source>
+        <translation>sounds: ringers, message sounds and calling tones</translation>
+    </message>
+    <message>
+        <source>the search of the company directory</source>
+        <translation>the search of the company directory</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Parts of the program are missing, and what they do is not available until the client is reinstalled:</source>
+        <translation>Parts of the program are missing, and what they do is not available until the client is reinstalled:</translation>
+    </message>
+    <message>
+        <source>The theme package %1 is damaged and cannot be used. Please reinstall the client.</source>
+        <translation>The theme package %1 is damaged and cannot be used. Please reinstall the client.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not read (%2) and is left as it is: what the program keeps there (the language chosen at installation, the program&apos;s path for other programs) is not kept until it is a file again.</source>
+        <translation>The file %1 is not read (%2) and is left as it is: what the program keeps there (the language chosen at installation, the program&apos;s path for other programs) is not kept until it is a file again.</translation>
+    </message>
+    <message>
         <source>History Not Saved</source>
         <translation>History Not Saved</translation>
     </message>
@@ -5192,6 +5228,25 @@ Are you sure you want to continue?</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>RAZ::ConfigContainer</name>
+    <message>
+        <source>too large</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>does not decipher</source>
+        <translation>does not decipher</translation>
+    </message>
+    <message>
+        <source>not a valid configuration</source>
+        <translation>not a valid configuration</translation>
     </message>
 </context>
 </TS>

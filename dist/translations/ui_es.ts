@@ -267,6 +267,42 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
         <translation>No se pudieron guardar su historial y sus chats (%1). Se conservan y se guardarán en cuanto vuelva a ser posible; hasta entonces, al cerrar el programa se pierde lo nuevo.</translation>
     </message>
     <message>
+        <source>The older entries of your history could not be kept aside (%1). They stay in your history, which grows with each new entry until that is possible again.</source>
+        <translation>No se pudieron apartar las entradas antiguas de su historial (%1). Permanecen en su historial, que crece con cada entrada nueva hasta que vuelva a ser posible.</translation>
+    </message>
+    <message>
+        <source>Older History Not Kept Aside</source>
+        <translation>Historial antiguo no apartado</translation>
+    </message>
+    <message>
+        <source>pages shown in the program: call settings, shared screens and web links</source>
+        <translation>las páginas que muestra el programa: configuración de llamadas, pantallas compartidas y enlaces web</translation>
+    </message>
+    <message>
+        <source>sounds: ringers, message sounds and calling tones</source>
+        <translation>los sonidos: timbres, sonidos de mensajes y tonos de llamada</translation>
+    </message>
+    <message>
+        <source>the search of the company directory</source>
+        <translation>la búsqueda en el directorio de la empresa</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Parts of the program are missing, and what they do is not available until the client is reinstalled:</source>
+        <translation>Faltan partes del programa, y lo que hacen no estará disponible hasta que se vuelva a instalar el cliente:</translation>
+    </message>
+    <message>
+        <source>The theme package %1 is damaged and cannot be used. Please reinstall the client.</source>
+        <translation>El paquete de tema %1 está dañado y no se puede usar. Vuelva a instalar el cliente.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not read (%2) and is left as it is: what the program keeps there (the language chosen at installation, the program&apos;s path for other programs) is not kept until it is a file again.</source>
+        <translation>El archivo %1 no se lee (%2) y se deja como está: lo que el programa guarda en él (el idioma elegido al instalar, la ruta del programa para otros programas) no se guarda hasta que vuelva a ser un archivo.</translation>
+    </message>
+    <message>
         <source>History Not Saved</source>
         <translation>Historial no guardado</translation>
     </message>
@@ -5133,6 +5169,25 @@ Are you sure you want to continue?</source>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>RAZ::ConfigContainer</name>
+    <message>
+        <source>too large</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>does not decipher</source>
+        <translation>no se puede descifrar</translation>
+    </message>
+    <message>
+        <source>not a valid configuration</source>
+        <translation>no es una configuración válida</translation>
     </message>
 </context>
 </TS>

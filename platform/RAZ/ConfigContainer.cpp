@@ -1,5 +1,6 @@
 #include "RAZ/ConfigContainer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,17 @@ ConfigContainer::~ConfigContainer() = default;
 void ConfigContainer::setCipher(TP::Crypto::Blowfish* cipher) { m_cipher = cipher; }
 
 void ConfigContainer::setSearchFolders(const QStringList& folders) { m_folders = folders; }
+
+QStringList ConfigContainer::unreadableFiles() const {
+  // Said in the interface's language at the time it is said; the system's
+  // own reasons come translated by Qt already.
+  QStringList out;
+  for (const auto& file : m_unreadable)
+    out << file.first + QStringLiteral(": ") +
+               QCoreApplication::translate("RAZ::ConfigContainer",
+                                           file.second.toUtf8().constData());
+  return out;
+}
 
 bool ConfigContainer::isConfigFileName(const QString& fileName) {
   const QFileInfo info(fileName);
@@ -75,27 +87,30 @@ bool ConfigContainer::addConfigFile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) {
     TP_LOG("RAZ::ConfigContainer::addConfigFile", TP::Core::Logging::LevelError)
         << "Cannot read configuration file " << path << ": " << file.errorString();
-    m_unreadable << path + QStringLiteral(": ") + file.errorString();
+    m_unreadable << qMakePair(path, file.errorString());
     return false;
   }
   if (file.size() > kMaxFileSize) {
     TP_LOG("RAZ::ConfigContainer::addConfigFile", TP::Core::Logging::LevelError)
         << "Configuration file too large: " << path;
-    m_unreadable << path + QStringLiteral(": too large");
+    m_unreadable << qMakePair(
+        path, QStringLiteral(QT_TRANSLATE_NOOP("RAZ::ConfigContainer", "too large")));
     return false;
   }
   const QByteArray raw = file.readAll();
   if (raw.isEmpty()) {
     TP_LOG("RAZ::ConfigContainer::addConfigFile", TP::Core::Logging::LevelWarning)
         << "Empty configuration file skipped: " << path;
-    m_unreadable << path + QStringLiteral(": empty");
+    m_unreadable << qMakePair(path,
+                              QStringLiteral(QT_TRANSLATE_NOOP("RAZ::ConfigContainer", "empty")));
     return false;
   }
   const QByteArray plain = m_cipher->Decrypt(raw);
   if (plain.isEmpty()) {
     TP_LOG("RAZ::ConfigContainer::addConfigFile", TP::Core::Logging::LevelError)
         << "Configuration file does not decipher, skipped: " << path;
-    m_unreadable << path + QStringLiteral(": does not decipher");
+    m_unreadable << qMakePair(
+        path, QStringLiteral(QT_TRANSLATE_NOOP("RAZ::ConfigContainer", "does not decipher")));
     return false;
   }
   return addConfig(plain, path);
@@ -106,7 +121,9 @@ bool ConfigContainer::addConfig(const QByteArray& deciphered, const QString& pat
   if (!config->isValid()) {
     TP_LOG("RAZ::ConfigContainer::addConfig", TP::Core::Logging::LevelError)
         << "Not a valid configuration, skipped: " << path;
-    if (!path.isEmpty()) m_unreadable << path + QStringLiteral(": not a valid configuration");
+    if (!path.isEmpty())
+      m_unreadable << qMakePair(path, QStringLiteral(QT_TRANSLATE_NOOP(
+                                          "RAZ::ConfigContainer", "not a valid configuration")));
     return false;
   }
   if (this->config(config->getName())) {

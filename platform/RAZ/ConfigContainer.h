@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -55,8 +56,8 @@ class ConfigContainer : public QObject {
   // Names in load order (folder listing sorted by file name).
   QStringList configNames() const;
   // The configuration files the last reload skipped as unreadable, each as
-  // "<path>: <reason>".
-  QStringList unreadableFiles() const { return m_unreadable; }
+  // "<path>: <reason>", the reason in the interface's language.
+  QStringList unreadableFiles() const;
   // Makes the named configuration current; false when there is none.
   bool setCurrentConfig(const QString& name);
   // The current configuration, or null when there is none.
@@ -72,7 +73,9 @@ class ConfigContainer : public QObject {
 
   TP::Crypto::Blowfish* m_cipher = nullptr;
   QStringList m_folders;
-  QStringList m_unreadable;
+  // Each file with its reason: ours as its source text, translated when
+  // said, or the system's.
+  QList<QPair<QString, QString>> m_unreadable;
   QList<QSharedPointer<Configuration::Config>> m_configs;
   // Configurations replaced by a reload; kept so that pointers stay valid.
   QList<QSharedPointer<Configuration::Config>> m_retired;

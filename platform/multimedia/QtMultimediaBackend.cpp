@@ -262,6 +262,18 @@ class ServerStream {
     SoundServer::Properties* properties = m_server.propertiesNew();
     if (properties && !role.isEmpty())
       m_server.propertiesSet(properties, "media.role", role.constData());
+    // A stream whose level the program sets (the calling tone, at the
+    // call's speaker volume and mute) is kept by the server under an
+    // identity of its own: by its role alone, the server would store that
+    // level for the role and play the next ringer, and every other
+    // program's stream of the role, at it, muted even, long after the
+    // call. PulseAudio keeps streams by the first property, WirePlumber is
+    // told to keep nothing of it; the level is set at every start anyway.
+    if (properties && level) {
+      const QByteArray identity = application + '-' + name;
+      m_server.propertiesSet(properties, "module-stream-restore.id", identity.constData());
+      m_server.propertiesSet(properties, "state.restore-props", "false");
+    }
     m_stream = m_server.streamNew(m_context, name.constData(), &format, nullptr, properties);
     m_channels = format.channels;
     if (properties) m_server.propertiesFree(properties);

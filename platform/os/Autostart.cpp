@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "RAZ/Utils/FileReads.h"
 #include "os/DesktopEntry.h"
 
 namespace Os {
@@ -50,10 +51,13 @@ QString entryText(const QString& name, const QString& executablePath) {
 }
 
 QString command(const QString& name) {
-  QFile file(entryPath(name));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
-  while (!file.atEnd()) {
-    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+  // Checked and capped: a pipe in its place would hold every start.
+  QByteArray text;
+  if (RAZ::Utils::FileReads::read(entryPath(name), 64 * 1024, &text) !=
+      RAZ::Utils::FileReads::Outcome::Read)
+    return QString();
+  for (const QByteArray& raw : text.split('\n')) {
+    const QString line = QString::fromUtf8(raw).trimmed();
     if (line.startsWith(QLatin1String("Exec="))) return line.mid(5);
   }
   return QString();

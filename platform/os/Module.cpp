@@ -35,7 +35,7 @@ void rememberProgramFolder() {
 
 Q_COREAPP_STARTUP_FUNCTION(rememberProgramFolder)
 
-QFunctionPointer moduleEntry(const char* library, const char* entry, QString* error) {
+static QStringList placesOf(const char* library) {
   QStringList places;
   {
     QMutexLocker lock(&folderMutex());
@@ -44,6 +44,18 @@ QFunctionPointer moduleEntry(const char* library, const char* entry, QString* er
   }
   const QString dist = qEnvironmentVariable("ZENT_DIST_DIR");
   if (!dist.isEmpty()) places << dist + QLatin1Char('/') + QLatin1String(library);
+  return places;
+}
+
+bool moduleFound(const char* library) {
+  const QStringList places = placesOf(library);
+  for (const QString& place : places)
+    if (QFileInfo(place).isFile()) return true;
+  return false;
+}
+
+QFunctionPointer moduleEntry(const char* library, const char* entry, QString* error) {
+  const QStringList places = placesOf(library);
 
   QStringList errors;
   for (const QString& place : qAsConst(places)) {

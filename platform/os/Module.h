@@ -17,4 +17,8 @@ namespace Os {
 // taken as the application object was made.
 QFunctionPointer moduleEntry(const char* library, const char* entry, QString* error);
 
+// Whether `library` lies in one of the places moduleEntry() looks, without
+// loading it: a start tells what will not work before it is first needed.
+bool moduleFound(const char* library);
+
 }  // namespace Os

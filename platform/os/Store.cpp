@@ -6,6 +6,9 @@
 #include <QStandardPaths>
 
 #include <RAZ/Settings.h>
+#include <RAZ/Utils/FileReads.h>
+#include <RAZ/Utils/FileWrites.h>
+#include <TP/Core/Logging.h>
 
 namespace Os {
 namespace Store {
@@ -31,11 +34,27 @@ QString nameFor(const QString& name) {
   return n;
 }
 
+// Null when something other than a file lies in the store's place: Qt
+// would open a pipe and wait for ever, before any window. The store then
+// reads empty and keeps nothing, and the refused write says why.
 QSettings* open() {
   const QString path = filePath();
+  QString problem;
+  if (!RAZ::Utils::FileReads::openable(path, &problem)) {
+    TP_LOG("Os::Store::open", TP::Core::Logging::LevelWarning)
+        << "Not read, and left as it is: " << path << " (" << problem << ")";
+    return nullptr;
+  }
   QDir().mkpath(QFileInfo(path).absolutePath());
-  // The user's own file: replaced whole, never left half written.
+  // The user's own file: replaced whole, never left half written, read up
+  // to the settings' cap.
   return new QSettings(path, RAZ::Settings::safeIniFormat());
+}
+
+void refuseWrite() {
+  QString problem;
+  RAZ::Utils::FileReads::openable(filePath(), &problem);
+  RAZ::Utils::FileWrites::recordFailure(QDir::toNativeSeparators(filePath()), problem);
 }
 
 }  // namespace
@@ -50,24 +69,33 @@ QString filePath() {
 
 void setFilePath(const QString& path) { g_path = path; }
 
+QString problem() {
+  QString why;
+  return RAZ::Utils::FileReads::openable(filePath(), &why) ? QString() : why;
+}
+
 QVariant value(const QString& key, const QString& name, const QVariant& defaultValue) {
   QScopedPointer<QSettings> s(open());
+  if (!s) return defaultValue;
   return s->value(groupFor(key) + QLatin1Char('/') + nameFor(name), defaultValue);
 }
 
 void setValue(const QString& key, const QString& name, const QVariant& value) {
   QScopedPointer<QSettings> s(open());
+  if (!s) return refuseWrite();
   s->setValue(groupFor(key) + QLatin1Char('/') + nameFor(name), value);
   RAZ::Settings::syncPrivate(*s);
 }
 
 bool contains(const QString& key, const QString& name) {
   QScopedPointer<QSettings> s(open());
+  if (!s) return false;
   return s->contains(groupFor(key) + QLatin1Char('/') + nameFor(name));
 }
 
 void removeKey(const QString& key) {
   QScopedPointer<QSettings> s(open());
+  if (!s) return refuseWrite();
   s->remove(groupFor(key));
   RAZ::Settings::syncPrivate(*s);
 }

@@ -23,6 +23,10 @@ void removeKey(const QString& key);
 QString filePath();
 // Replaces the backing file (tests); an empty path restores the default.
 void setFilePath(const QString& path);
+// Why the backing file is not read (something other than a file lies in
+// its place: it is left as it is, reads give the defaults and nothing is
+// kept); empty when it is a file or missing.
+QString problem();
 
 }  // namespace Store
 }  // namespace Os

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include "RAZ/Utils/FileReads.h"
 #include "RAZ/Utils/FileWrites.h"
 #include "os/DesktopEntry.h"
 
@@ -19,6 +20,10 @@ namespace {
 
 const int kRefreshTimeoutMs = 5000;
 const int kIconSize = 48;
+// The most read of each file: far beyond any the desktop or we write.
+const qint64 kMaxListBytes = 1024 * 1024;
+const qint64 kMaxEntryBytes = 64 * 1024;
+const qint64 kMaxIconBytes = 4 * 1024 * 1024;
 
 using DesktopEntry::escapedValue;
 
@@ -64,9 +69,23 @@ bool writeDefaultHandler(const QString& scheme, const QString& handler) {
   const QString path = mimeAppsListPath();
   QStringList lines;
   {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-      lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    // A list that is not read (a pipe, a link to a device, a file far
+    // beyond any list) is never written over: the desktop keeps it, and
+    // the failed registration says why.
+    QByteArray text;
+    QString problem;
+    if (RAZ::Utils::FileReads::read(path, kMaxListBytes, &text, &problem) ==
+        RAZ::Utils::FileReads::Outcome::Refused) {
+      // Said in the user's words: a pipe is "not a file", anything else
+      // (too large, unreadable) a file not read and so not written over.
+      RAZ::Utils::FileWrites::recordFailure(
+          QDir::toNativeSeparators(path),
+          QFileInfo(path).isFile()
+              ? QStringLiteral("the file could not be read, so it is not written over")
+              : problem);
+      return false;
+    }
+    if (!text.isEmpty()) lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
   }
   while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
   const QString key = schemeMimeType(scheme) + QLatin1Char('=');
@@ -141,9 +160,10 @@ void keepIconFile(const QString& path) {
   QByteArray png;
   QBuffer buffer(&png);
   if (!buffer.open(QIODevice::WriteOnly) || !best.save(&buffer, "PNG")) return;
-  QFile existing(path);
-  if (existing.open(QIODevice::ReadOnly) && existing.readAll() == png) return;
-  existing.close();
+  QByteArray existing;
+  const auto kept = RAZ::Utils::FileReads::read(path, kMaxIconBytes, &existing);
+  if (kept == RAZ::Utils::FileReads::Outcome::Refused && !QFileInfo(path).isFile()) return;
+  if (kept == RAZ::Utils::FileReads::Outcome::Read && existing == png) return;
   if (QDir().mkpath(QFileInfo(path).absolutePath()))
     RAZ::Utils::FileWrites::replace(path, png, 0644);
 }
@@ -237,9 +257,16 @@ bool registerUrlScheme(const QString& scheme, const QString& displayName,
   {
     // Registered at every start: an entry that already says this is left
     // alone, so the desktop has nothing to re-read and nothing is written.
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.size() == entry.size() &&
-        existing.readAll() == entry && defaultSchemeHandler(scheme) == entryFileName(scheme))
+    // Something else in its place (a pipe) is left alone too, and said.
+    QByteArray existing;
+    QString problem;
+    const auto kept = RAZ::Utils::FileReads::read(path, kMaxEntryBytes, &existing, &problem);
+    if (kept == RAZ::Utils::FileReads::Outcome::Refused && !QFileInfo(path).isFile()) {
+      RAZ::Utils::FileWrites::recordFailure(QDir::toNativeSeparators(path), problem);
+      return false;
+    }
+    if (kept == RAZ::Utils::FileReads::Outcome::Read && existing == entry &&
+        defaultSchemeHandler(scheme) == entryFileName(scheme))
       return true;
   }
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
@@ -290,11 +317,13 @@ QString mimeAppsListPath() {
 }
 
 QString defaultSchemeHandler(const QString& scheme) {
-  QFile file(mimeAppsListPath());
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+  QByteArray text;
+  if (RAZ::Utils::FileReads::read(mimeAppsListPath(), kMaxListBytes, &text) !=
+      RAZ::Utils::FileReads::Outcome::Read)
+    return QString();
   const QString key = schemeMimeType(scheme) + QLatin1Char('=');
   bool inDefaults = false;
-  const auto lines = file.readAll().split('\n');
+  const auto lines = text.split('\n');
   for (const QByteArray& raw : lines) {
     const QString line = QString::fromUtf8(raw).trimmed();
     if (line.startsWith(QLatin1Char('['))) {

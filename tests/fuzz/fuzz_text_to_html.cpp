@@ -67,6 +67,28 @@ void checkRoundTrip(const QString& sent, const QString& html) {
     ZentFuzz::fail("text not shown as sent", sent.left(200) + "\n" + html.left(400));
 }
 
+bool wholeCharacters(const QString& text) {
+  for (int i = 0; i < text.size(); ++i) {
+    if (text.at(i).isLowSurrogate()) return false;
+    if (text.at(i).isHighSurrogate() && !(i + 1 < text.size() && text.at(++i).isLowSurrogate()))
+      return false;
+  }
+  return true;
+}
+
+// Every piece of the page (a link's address, its text, the text between
+// links) holds whole characters: a character beyond U+FFFF cut in two by a
+// tag is shown by none of them.
+void checkPairs(const QString& sent, const QString& html) {
+  if (!wholeCharacters(sent)) return;
+  static const QRegularExpression pieces(QStringLiteral("<a href=\"([^\"]*)\">|<[^>]*>|[^<]+"));
+  for (auto it = pieces.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const QString piece = m.captured(1).isNull() ? m.captured(0) : m.captured(1);
+    if (!wholeCharacters(piece)) ZentFuzz::fail("a character cut in two", piece.left(200));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -76,8 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString withSmileys = Models::Chat::MessageModel::textToHtml(text, &smileys);
   checkMarkup(withSmileys);
   checkRoundTrip(text, withSmileys);
+  checkPairs(text, withSmileys);
   const QString plain = Models::Chat::MessageModel::textToHtml(text, nullptr);
   checkMarkup(plain);
   checkRoundTrip(text, plain);
+  checkPairs(text, plain);
   return 0;
 }

@@ -40,6 +40,7 @@
 #include <TP/Bytes.h>
 #include <TP/Core/Logging.h>
 #include <os/Environment.h>
+#include <os/Module.h>
 #include <os/Store.h>
 #include <os/UrlScheme.h>
 
@@ -405,9 +406,8 @@ bool Application::initialize() {
   if (!loadTheme()) {
     // The language is chosen from the theme: speak the system's until then.
     loadStartupTranslator();
-    const QString text =
-        Utils::Themes::notFoundText(AppPaths::executableDir(), RAZ::Utils::Path::writableDataPath(),
-                                    Utils::Themes::defaultTheme());
+    const QString text = Utils::Themes::failureText(m_themeRegistration, AppPaths::executableDir(),
+                                                    RAZ::Utils::Path::writableDataPath());
     // Also where a terminal sees it: the message handler keeps only fatal
     // messages while logging is off.
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
@@ -719,10 +719,10 @@ int Application::removeUnfinishedWrites(const QString& dataDir) {
 }
 
 bool Application::loadTheme() {
-  const Utils::Themes::Registration theme = Utils::Themes::registerActiveTheme(false);
+  m_themeRegistration = Utils::Themes::registerActiveTheme(false);
   // Stored with the language (storeStartSettings): one write of the file.
-  if (theme.ok) m_activeTheme = theme.askedName;
-  return theme.ok;
+  if (m_themeRegistration.ok) m_activeTheme = m_themeRegistration.askedName;
+  return m_themeRegistration.ok;
 }
 
 void Application::chooseLanguage() {
@@ -742,7 +742,9 @@ void Application::chooseLanguage() {
   Utils::applyInterfaceLocale(m_language);
 
   const QString folder = AppPaths::translationsDir();
-  loadTranslator(I18N::ProgramTexts, QStringLiteral("ui_") + m_language, folder);
+  if (!loadTranslator(I18N::ProgramTexts, QStringLiteral("ui_") + m_language, folder))
+    reportMissingCatalogue(m_language,
+                           folder + QStringLiteral("/ui_") + m_language + QStringLiteral(".qm"));
   CrashReporter::setLanguage(m_language);
   loadTranslator(I18N::QtTexts, QStringLiteral("qt_") + m_language,
                  I18N::qtCatalogueFolder(m_language, folder));
@@ -847,7 +849,47 @@ QString Application::brandingProblemText(Utils::Branding::Problem problem, const
   return QString();
 }
 
+QString Application::missingModulesText() {
+  struct Module {
+    const char* library;
+    const char* without;
+  };
+  static const Module modules[] = {
+      {"libzent_webengine.so",
+       QT_TR_NOOP("pages shown in the program: call settings, shared screens and web links")},
+      {"libzent_multimedia.so", QT_TR_NOOP("sounds: ringers, message sounds and calling tones")},
+      {"libzent_ldap.so", QT_TR_NOOP("the search of the company directory")},
+  };
+  QStringList missing;
+  for (const Module& m : modules)
+    if (!Os::moduleFound(m.library))
+      //: %1 is a library's file name, %2 what does not work without it
+      missing << tr("%1 (%2)").arg(QLatin1String(m.library), tr(m.without));
+  if (missing.isEmpty()) return QString();
+  return tr("Parts of the program are missing, and what they do is not available until the "
+            "client is reinstalled:") +
+         QLatin1Char('\n') + missing.join(QLatin1Char('\n'));
+}
+
 void Application::reportInstallationProblems() {
+  const QString store = Os::Store::problem();
+  if (!store.isEmpty()) {
+    //: %1 is a file, %2 why it is not read
+    const QString text =
+        tr("The file %1 is not read (%2) and is left as it is: what the program keeps there (the "
+           "language chosen at installation, the program's path for other programs) is not kept "
+           "until it is a file again.")
+            .arg(QDir::toNativeSeparators(Os::Store::filePath()),
+                 RAZ::Utils::FileWrites::shownReason(store));
+    TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << text;
+    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, nullptr);
+  }
+  const QString modules = missingModulesText();
+  if (!modules.isEmpty()) {
+    TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << modules;
+    Dialogs::MessageWindow::showWarning(tr("Installation"), modules, false, QDialogButtonBox::Ok,
+                                        nullptr);
+  }
   const QString branding = brandingProblemText(m_brandingProblem, brandingFile());
   if (!branding.isEmpty()) {
     TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << branding;
@@ -914,10 +956,28 @@ void Application::reportSettingsProblems(const UnreadableSettings& unreadable) {
   }
 }
 
-void Application::loadTranslator(int slot, const QString& name, const QString& folder) {
+void Application::reportMissingCatalogue(const QString& language, const QString& file) {
+  // English needs no catalogue: its texts are the program's own.
+  if (language == QLatin1String("en")) return;
+  // The catalogue that would say this in the user's language is the one
+  // that could not be read: the message carries its own words.
+  const bool spanish = language == QLatin1String("es");
+  const QString title = spanish ? QStringLiteral("Idioma") : QStringLiteral("Language");
+  const QString text =
+      (spanish ? QStringLiteral("No se pudo leer la traducción de la interfaz (%1). El programa "
+                                "se muestra en inglés; vuelva a instalarlo para tenerla de nuevo.")
+               : QStringLiteral("The interface's translation could not be read (%1). The "
+                                "program is shown in English; reinstall it to have the "
+                                "translation back."))
+          .arg(QDir::toNativeSeparators(file));
+  TP_LOG("Application::reportMissingCatalogue", TP::Core::Logging::LevelError) << text;
+  Dialogs::MessageWindow::showWarning(title, text, false, QDialogButtonBox::Ok, nullptr);
+}
+
+bool Application::loadTranslator(int slot, const QString& name, const QString& folder) {
   QSharedPointer<QTranslator> translator = m_translators.value(slot);
   const bool exists = QFile::exists(folder + QLatin1Char('/') + name + QStringLiteral(".qm"));
-  if (slot == I18N::CustomTexts && !exists && !translator) return;
+  if (slot == I18N::CustomTexts && !exists && !translator) return true;
   bool created = false;
   if (!translator) {
     // Owned by the map alone: a QObject parent would be a second owner.
@@ -925,8 +985,9 @@ void Application::loadTranslator(int slot, const QString& name, const QString& f
     m_translators.insert(slot, translator);
     created = true;
   }
-  translator->load(name, folder);
+  const bool loaded = translator->load(name, folder);
   if (created) QCoreApplication::installTranslator(translator.data());
+  return loaded;
 }
 
 // ---------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "libqml/components/LoginWindow.h"
 #include "libqml/components/MainWindow.h"
 #include "libqml/components/PresenceRequestDialog.h"
+#include "libqml/utils/Themes.h"
 
 class MediaEngineConfigurator;
 class NotificationManager;
@@ -145,6 +146,9 @@ class Application : public QtSingleApplication {
   // What the user is told about configuration files that could not be read
   // and about having none at all; empty when all is well.
   static QString configurationProblemText(const RAZ::ConfigContainer& container);
+  // The program's own libraries that are missing, each with what does not
+  // work without it; empty when all are there.
+  static QString missingModulesText();
   // What the user is told about the branding file `file` (the names the
   // program runs under); empty when there is nothing to tell.
   static QString brandingProblemText(Utils::Branding::Problem problem, const QString& file);
@@ -200,7 +204,11 @@ class Application : public QtSingleApplication {
   // desktop hands "callto:" and "tel:" links to this program.
   static bool clickToCallOn(const RAZ::Sessions::SessionManagerBase& session);
   QList<QByteArray> scanConfigurationFiles(const QString& folder);
-  void loadTranslator(int slot, const QString& name, const QString& folder);
+  // False when the catalogue could not be read (missing or damaged).
+  bool loadTranslator(int slot, const QString& name, const QString& folder);
+  // Tells the user, in `language` and without its catalogue, that the
+  // catalogue `file` could not be read and English is shown instead.
+  static void reportMissingCatalogue(const QString& language, const QString& file);
   void setupBreakpad();
   QML::LoginWindow* createLoginWindow();
   void showLoginWindow(bool autoSignin);
@@ -359,6 +367,7 @@ class Application : public QtSingleApplication {
   void connectKeptData(RAZ::Sessions::SessionManagerBase& session);
   void reportHistoryNotSaved(const QString& failure);
   void reportHistoryMovedAside(int count, const QString& olderFile);
+  void reportOlderHistoryNotSaved(const QString& failure);
   void createCommsWindowManager(RAZ::Sessions::SessionManagerBase& session);
   void createContactOnlinePlayer(RAZ::Sessions::SessionManagerBase& session);
   void createActionHub(RAZ::Sessions::SessionManagerBase& session);
@@ -441,6 +450,8 @@ class Application : public QtSingleApplication {
   bool m_historyNotSavedSaid = false;
   // The user was told in this session that older history was moved aside.
   bool m_historyMovedSaid = false;
+  // ... or that it could not be.
+  bool m_olderNotSavedSaid = false;
   // What start-up found of the branding file, told with the settings' problems.
   Utils::Branding::Problem m_brandingProblem = Utils::Branding::Problem::None;
   TP::Core::Refcounting::SmartPtr<RAZ::Models::SmileysPtr> m_smileys;
@@ -454,6 +465,7 @@ class Application : public QtSingleApplication {
   QString m_userAgent;
   QString m_osName;       // the system's name, as the user agent gives it
   QString m_activeTheme;  // the theme the start registered
+  Utils::Themes::Registration m_themeRegistration;
   QString m_language;
   QStringList m_reportedCappedFiles;        // settings files cut at the read limit, told once
   UnreadableSettings m_unreadableSettings;  // what start-up found of the application settings

@@ -317,6 +317,7 @@ void Application::reportHistoryProblem() {
 void Application::connectKeptData(RAZ::Sessions::SessionManagerBase& session) {
   m_historyNotSavedSaid = false;
   m_historyMovedSaid = false;
+  m_olderNotSavedSaid = false;
   const QString aside = session.keptDataSetAside();
   if (!aside.isEmpty()) {
     //: %1 is the file it was kept as
@@ -336,10 +337,13 @@ void Application::connectKeptData(RAZ::Sessions::SessionManagerBase& session) {
                                &Application::reportHistoryNotSaved);
   const auto moved = connect(&m_commsDb, &RAZ::Databases::Comms::historyMovedAside, this,
                              &Application::reportHistoryMovedAside);
-  m_session->atEnd([history, service, moved] {
+  const auto olderNotSaved = connect(&m_commsDb, &RAZ::Databases::Comms::olderNotSaved, this,
+                                     &Application::reportOlderHistoryNotSaved);
+  m_session->atEnd([history, service, moved, olderNotSaved] {
     QObject::disconnect(history);
     QObject::disconnect(service);
     QObject::disconnect(moved);
+    QObject::disconnect(olderNotSaved);
   });
 }
 
@@ -357,6 +361,21 @@ void Application::reportHistoryMovedAside(int count, const QString& olderFile) {
   Dialogs::MessageWindow::showInformation(tr("Older History Kept Aside"), text, isAlwaysOnTop(),
                                           QDialogButtonBox::Ok, false,
                                           m_session ? m_session->mainWindow.get() : nullptr);
+}
+
+// The older entries stay in the history file, which then grows with each
+// entry: said once a session, as a failed save is.
+void Application::reportOlderHistoryNotSaved(const QString& failure) {
+  if (m_olderNotSavedSaid) return;
+  m_olderNotSavedSaid = true;
+  //: %1 names the file and why it could not be written
+  const QString text = tr("The older entries of your history could not be kept aside (%1). They "
+                          "stay in your history, which grows with each new entry until that is "
+                          "possible again.")
+                           .arg(failure);
+  TP_LOG("Application::reportOlderHistoryNotSaved", TP::Core::Logging::LevelError) << text;
+  Dialogs::MessageWindow::showWarning(tr("Older History Not Kept Aside"), text, isAlwaysOnTop(),
+                                      QDialogButtonBox::Ok, nullptr);
 }
 
 void Application::reportHistoryNotSaved(const QString& failure) {

@@ -1,5 +1,6 @@
 #include "RAZ/Databases/Comms.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QJsonDocument>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QUuid>
 
 #include <TP/Core/Logging.h>
 
@@ -30,6 +32,9 @@ namespace {
 const int kFormatVersion = 1;
 const QString kVersion = QStringLiteral("version");
 const QString kHistories = QStringLiteral("histories");
+// Moves to the file of older records not known to be written there yet,
+// by owner: {"id": the move's mark, "records": [...]}.
+const QString kMoving = QStringLiteral("moving");
 
 using Record = RAZ::Models::CallLog::Record;
 
@@ -228,6 +233,27 @@ QVector<QPair<int, int>> historyRanges(const QByteArray& raw, const QByteArray& 
   }
 }
 
+// Whether the file of older records holds the move `id`: looked for from
+// its end, where the last move lies, a piece at a time.
+bool olderHolds(const QString& path, const QByteArray& id) {
+  const QFileInfo info(path);
+  if (!info.isFile()) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray needle = "\"move\":\"" + id + '"';
+  const qint64 piece = 1024 * 1024;
+  qint64 end = file.size();
+  while (end > 0) {
+    const qint64 from = qMax<qint64>(0, end - piece);
+    // Each piece reaches into the next, so a mark across two is found.
+    const qint64 length = qMin<qint64>(end - from + needle.size(), file.size() - from);
+    if (!file.seek(from)) return false;
+    if (file.read(length).contains(needle)) return true;
+    end = from;
+  }
+  return false;
+}
+
 }  // namespace
 
 Comms::Comms(QObject* parent) : QObject(parent) {
@@ -295,7 +321,9 @@ void Comms::reset() {
   m_records.clear();
   m_others = QJsonObject();
   m_stored = false;
+  m_othersMoving = QJsonObject();
   m_trimmed = false;
+  m_olderFromFile = 0;
   m_olderToTell = 0;
   m_olderRead = QJsonArray();
   m_olderIds.clear();
@@ -367,8 +395,24 @@ void Comms::load() {
     return;
   }
   m_others = doc.object().value(kHistories).toObject();
+  m_othersMoving = doc.object().value(kMoving).toObject();
   const QString owner = ownerKey(ownAddress());
+  // A move the program was ended in: the file of older records holds it
+  // already, or it is made again (at the first write).
+  const QJsonObject moving = m_othersMoving.take(owner).toObject();
+  const QJsonArray movingRecords = moving.value(QStringLiteral("records")).toArray();
+  if (!movingRecords.isEmpty()) {
+    const QByteArray id = moving.value(QStringLiteral("id")).toString().toUtf8();
+    if (id.isEmpty() || !olderHolds(olderPath(), id)) {
+      for (const QJsonValue& r : movingRecords)
+        if (r.isObject()) m_olderRead.append(r);
+    }
+    // Either way the database is written again without it.
+    m_trimmed = true;
+  }
   const QJsonValue mine = m_others.take(owner);
+  // Without a history of the user's, a move left is still made: at the
+  // first write, which comes at once (keepHistory).
   if (!mine.isArray()) return;
   const QJsonArray stored = mine.toArray();
   QList<QJsonObject> records;
@@ -400,10 +444,13 @@ void Comms::load() {
     m_trimmed = true;
     QList<int> olderPositions;
     for (int i : qAsConst(older)) olderPositions << positions.at(i);
-    if (moveOlderAtLoad(raw, olderPositions, stored.size()))
+    if (moveOlderAtLoad(raw, olderPositions, stored.size())) {
       m_olderToTell = older.size();
-    else
+    } else {
+      // Moved at the first write, which comes at once (keepHistory).
+      m_olderFromFile = older.size();
       for (int i : qAsConst(older)) m_olderRead.append(records.at(i));
+    }
   }
   // The history as read counts as stored, even when it holds no record.
   m_stored = true;
@@ -455,8 +502,12 @@ bool Comms::save() {
     m_olderToTell = 0;
     emit historyMovedAside(moved, olderPath());
   }
-  // What goes beyond the newest is appended to the file of older records
-  // first: until that is written, the database keeps it.
+  // What goes beyond the newest is moved to the file of older records.
+  // The database is written first, holding the move under a mark of its
+  // own; then the move is appended with that mark. Ended between the two,
+  // the next start finds the mark in the file of older records (the move
+  // is not made again) or not (it is made): nothing is lost, nothing is
+  // written there twice.
   QList<Record> older;
   const QList<Record> kept = RAZ::Models::CallLog::newestKept(m_records, &older);
   QJsonArray moving = m_olderRead;
@@ -466,24 +517,21 @@ bool Comms::save() {
     moving.append(toJson(r));
     movingIds << r.id;
   }
-  QJsonArray records;
-  if (!moving.isEmpty()) {
-    bool created = false;
-    if (appendOlder(QJsonDocument(moving).toJson(QJsonDocument::Compact), &created)) {
-      const bool fromFile = !m_olderRead.isEmpty();
-      m_olderRead = QJsonArray();
-      for (int id : qAsConst(movingIds)) m_olderIds.insert(id);
-      if (fromFile || created) emit historyMovedAside(moving.size(), olderPath());
-    } else {
-      records = moving;
-    }
-  }
+  const QString owner = ownerKey(ownAddress());
+  const QString moveId =
+      moving.isEmpty() ? QString() : QUuid::createUuid().toString(QUuid::WithoutBraces);
   QJsonObject histories = m_others;
+  QJsonArray records;
   for (const Record& r : kept) records.append(toJson(r));
-  histories.insert(ownerKey(ownAddress()), records);
+  histories.insert(owner, records);
   QJsonObject root;
   root.insert(kVersion, kFormatVersion);
   root.insert(kHistories, histories);
+  QJsonObject movingByOwner = m_othersMoving;
+  if (!moving.isEmpty())
+    movingByOwner.insert(
+        owner, QJsonObject{{QStringLiteral("id"), moveId}, {QStringLiteral("records"), moving}});
+  if (!movingByOwner.isEmpty()) root.insert(kMoving, movingByOwner);
   const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Compact);
 
   // Written whole into a temporary that is the user's alone from its first
@@ -500,6 +548,22 @@ bool Comms::save() {
       emit saveFailed(watch.failureShown());
     }
     return false;
+  }
+  for (int id : qAsConst(movingIds)) m_olderIds.insert(id);
+  if (!moving.isEmpty()) {
+    bool created = false;
+    const RAZ::Utils::FailureWatch olderWatch;
+    if (appendOlder(QJsonDocument(moving).toJson(QJsonDocument::Compact), moveId.toUtf8(),
+                    &created)) {
+      const int fromFile = m_olderFromFile;
+      m_olderFromFile = 0;
+      m_olderRead = QJsonArray();
+      if (fromFile > 0 || created) emit historyMovedAside(moving.size(), olderPath());
+    } else {
+      // The database keeps them, and they are moved at the next write.
+      m_olderRead = moving;
+      emit olderNotSaved(olderWatch.failureShown());
+    }
   }
   m_pending = false;
   m_retryTimer->stop();
@@ -526,11 +590,16 @@ bool Comms::moveOlderAtLoad(const QByteArray& raw, const QList<int>& older, int 
     text.append(raw.constData() + r.first, r.second - r.first);
   }
   text += ']';
+  // Its mark is its text's digest: a start ended after the move but before
+  // the database was written without them finds the same records, the
+  // same mark in the file of older records, and does not move them again.
+  const QByteArray mark = QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
+  if (olderHolds(olderPath(), mark)) return true;
   bool created = false;
-  return appendOlder(text, &created);
+  return appendOlder(text, mark, &created);
 }
 
-bool Comms::appendOlder(const QByteArray& records, bool* created) {
+bool Comms::appendOlder(const QByteArray& records, const QByteArray& id, bool* created) {
   const QString path = olderPath();
   const QFileInfo info(path);
   const bool missing = !info.exists() && !info.isSymLink();
@@ -564,7 +633,7 @@ bool Comms::appendOlder(const QByteArray& records, bool* created) {
   }
   const QByteArray owner =
       QJsonDocument(QJsonArray{ownerKey(ownAddress())}).toJson(QJsonDocument::Compact);
-  head += "{\"owner\":" + owner.mid(1, owner.size() - 2) + ",\"records\":";
+  head += "{\"owner\":" + owner.mid(1, owner.size() - 2) + ",\"move\":\"" + id + "\",\"records\":";
   bool written = RAZ::Utils::FileWrites::write(file, head, &reason, path) &&
                  RAZ::Utils::FileWrites::write(file, records, &reason, path) &&
                  RAZ::Utils::FileWrites::write(file, "}\n", &reason, path);

@@ -40,11 +40,17 @@ namespace Databases {
 // CallLog::kKeptRecords (by when they began) of each user's history are read
 // and written; the older ones are never dropped: each move of them is
 // appended to "<file>.older" (readable by the user alone) as one line of
-// JSON ({"owner": own address, "records": [...]}) before the database is
-// written without them. What the file held beyond the newest is moved as it
-// is read; records pushed out later by new ones are moved at the next write.
-// historyMovedAside() tells of the first kind, and of any move that started
-// the file of older records.
+// JSON ({"owner": own address, "move": its mark, "records": [...]}). The
+// database is written first, without them but holding the move under its
+// mark ("moving"), then the line: a program ended between the two makes the
+// move at its next start only when the file of older records lacks the
+// mark, so a move is written there once. What the file held beyond the
+// newest is moved as it is read, marked by its text's digest (a start ended
+// before the database was written again finds it there and does not move it
+// again); records pushed out later by new ones at the next write. historyMovedAside() tells of the
+// first kind, and of any move that started the file of older records; when
+// the file of older records cannot be written, the database keeps the move
+// (it is tried again at each write) and olderNotSaved() tells why.
 //
 // A write that fails (a full disk) leaves the changes pending: they are
 // written at the next change, every kRetryMs, and when the database is
@@ -109,6 +115,9 @@ class Comms : public QObject {
   void saveFailed(const QString& failure);
   // `count` records of the history were moved to the file `olderFile`.
   void historyMovedAside(int count, const QString& olderFile);
+  // A move to the file of older records failed; `failure` names the file
+  // and the reason as the user reads them. The database keeps the records.
+  void olderNotSaved(const QString& failure);
 
  protected:
   void setPath(const QString& path);
@@ -122,23 +131,28 @@ class Comms : public QObject {
   // records in the file's list) aside, copied from the file's own text
   // `raw`: years of history are neither converted nor kept in memory.
   bool moveOlderAtLoad(const QByteArray& raw, const QList<int>& older, int records);
-  // Appends one move (the JSON array text of its records) to the file of
-  // older records, written out before it returns; `created`: that file held
-  // nothing before.
-  bool appendOlder(const QByteArray& records, bool* created);
+  // Appends one move (the JSON array text of its records, its mark `id`)
+  // to the file of older records, written out before it returns;
+  // `created`: that file held nothing before.
+  bool appendOlder(const QByteArray& records, const QByteArray& id, bool* created);
 
   QString m_path;
   TP::Core::Refcounting::SmartPtr<RAZ::Adapters::FactoryPtr> m_factory;
   // The histories of other own addresses in the same file, kept as read.
   QJsonObject m_others;
+  // Their moves not known to be made yet, kept as read.
+  QJsonObject m_othersMoving;
   QList<RAZ::Models::CallLog::Record> m_records;
   // The file held a history of the open user (perhaps an empty one).
   bool m_stored = false;
-  // It held more records than are kept: only the newest were read. Those
-  // beyond were moved aside (and not told yet: m_olderToTell), or could not
-  // be and wait here, as read, to be moved at the next write.
+  // It held more records than are kept (or a move not made yet): only the
+  // newest were read. Those beyond were moved aside as read (and not told
+  // yet: m_olderToTell), or could not be and wait here, as read, with a move
+  // not made yet, to be moved at the next write; m_olderFromFile of them
+  // were beyond the newest.
   bool m_trimmed = false;
   int m_olderToTell = 0;
+  int m_olderFromFile = 0;
   QJsonArray m_olderRead;
   // The records of the bound history that are kept aside already.
   QSet<int> m_olderIds;

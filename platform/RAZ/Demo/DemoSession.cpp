@@ -455,6 +455,9 @@ void DemoSession::sayNamesAgain() {
     m_saidGroups.insert(id, name);
   }
   RAZ::Controllers::XmppChatController* rooms = xmppChatController();
+  // The rooms' names as last said: a room's entry in the history that
+  // still reads so is said again in today's words, as the list is.
+  const QHash<QString, QPair<QString, QString>> roomsBefore = m_saidRooms;
   const auto chatRooms = service.chatRooms();
   for (const QVariantMap& room : chatRooms) {
     const QString jid = room.value(QStringLiteral("jid")).toString();
@@ -482,9 +485,13 @@ void DemoSession::sayNamesAgain() {
   const QHash<QString, QString> words = serviceWordsNow();
   if (RAZ::Models::CallLog* log = callLog()) {
     const auto records = log->records();
-    for (const RAZ::Models::CallLog::Record& r : records)
-      log->setWording(r.id, sayAgain(r.name, m_saidWords, words),
-                      sayAgain(r.note, m_saidWords, words));
+    for (const RAZ::Models::CallLog::Record& r : records) {
+      QString name = sayAgain(r.name, m_saidWords, words);
+      if (r.room == RAZ::Models::CallLog::ListedRoom && roomsBefore.contains(r.address) &&
+          r.name == roomsBefore.value(r.address).first && m_saidRooms.contains(r.address))
+        name = m_saidRooms.value(r.address).first;
+      log->setWording(r.id, name, sayAgain(r.note, m_saidWords, words));
+    }
   }
   for (const QPointer<RAZ::Contacts::IContact>& line : qAsConst(m_echoParties))
     if (line) {

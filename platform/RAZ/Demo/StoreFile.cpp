@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QMetaType>
+#include <QSet>
 #include <QVector>
 #include <QtEndian>
 
@@ -32,6 +33,10 @@ class Walk {
   struct Open {
     quint32 left;
     bool keyed;  // a map's entries each begin with their key
+    // A map's keys so far, as their bytes: Qt reads a key met twice into a
+    // map holding both, which the store never writes, and which is written
+    // back in another order than it was read.
+    QSet<QByteArray> keys;
   };
 
   bool skip(qint64 n) {
@@ -58,18 +63,22 @@ class Walk {
     return skip(size);
   }
 
-  bool string() {
+  // A text; its bytes in `bytes` when asked for (a null text reads as an
+  // empty one, as Qt compares them).
+  bool string(QByteArray* bytes = nullptr) {
     quint32 size = 0;
     if (!number(size)) return false;
     if (size == kNull) return true;
     // Two bytes a character: an odd length is no text.
-    return size % 2 == 0 && skip(size);
+    if (size % 2 != 0 || m_left < size) return false;
+    if (bytes) *bytes = QByteArray(m_at, int(size));
+    return skip(size);
   }
 
   bool container(bool keyed) {
     quint32 count = 0;
     if (!number(count) || m_open.size() >= kMaxDepth) return false;
-    m_open.append({count, keyed});
+    m_open.append({count, keyed, {}});
     return true;
   }
 
@@ -125,8 +134,8 @@ class Walk {
           if (!string()) return false;
         return true;
       }
+      // A hash is never stored: Qt reads it in an order its seed decides.
       case QMetaType::QVariantMap:
-      case QMetaType::QVariantHash:
         return container(true);
       case QMetaType::QVariantList:
         return container(false);
@@ -144,7 +153,11 @@ class Walk {
         continue;
       }
       --open.left;
-      if (open.keyed && !string()) return false;
+      if (open.keyed) {
+        QByteArray key;
+        if (!string(&key) || open.keys.contains(key)) return false;
+        open.keys.insert(key);
+      }
       if (!variant()) return false;
     }
     return true;

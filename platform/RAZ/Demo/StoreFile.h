@@ -12,8 +12,9 @@ namespace Demo {
 // Qt reads nested maps and lists by recursion, with no limit: a file nested
 // deeply enough (a damaged or planted one) would overflow the stack at every
 // sign-in. So the bytes are walked first, without recursion, and read only
-// when every value is of a kind the store holds, every length lies inside
-// the file and nothing is nested deeper than kMaxDepth. Times are read in
+// when every value is of a kind the store holds (maps, never hashes), every
+// length lies inside the file, no map holds a key twice and nothing is
+// nested deeper than kMaxDepth. Times are read in
 // local time or UTC only, as the service writes them.
 namespace StoreFile {
 

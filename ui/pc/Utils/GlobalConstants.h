@@ -61,10 +61,12 @@ inline const QString ShareParticipantsLine =
     QStringLiteral("<div class='shareparticipants'>%1</div>");
 inline const QString RoomClosingLine = QStringLiteral("<div class='roomclosing'>%1</div>");
 
-// Links end before a closing typographic quotation mark or guillemet.
+// Links end before a closing typographic quotation mark or guillemet, and
+// never on the first half of a character beyond U+FFFF (an emoji right after
+// an address): the pair stays whole, outside the link.
 inline const QRegExp LinkExpression(
     QStringLiteral(
-        R"(\b((?:(?:([a-z][\w-]+:/{1,3})|www\d{0,3}[.]|[a-z0-9.\-]+[.][a-z]{2,4}/)(?:[^\s()<>]+|\(([^\s()<>]+|(\([^\s()<>]+\)))*\))+(?:\(([^\s()<>]+|(\([^\s()<>]+\)))*\)|\}\]|[^\s`!()\[\]{};:'".,<>?%1%2%3%4%5%6]))))")
+        R"(\b((?:(?:([a-z][\w-]+:/{1,3})|www\d{0,3}[.]|[a-z0-9.\-]+[.][a-z]{2,4}/)(?:[^\s()<>]+|\(([^\s()<>]+|(\([^\s()<>]+\)))*\))+(?:\(([^\s()<>]+|(\([^\s()<>]+\)))*\)|\}\]|[^\s`!()\[\]{};:'".,<>?%1%2%3%4%5%6\xd800-\xdbff]))))")
         .arg(QChar(0x00AB))
         .arg(QChar(0x00BB))
         .arg(QChar(0x201C))
@@ -73,7 +75,8 @@ inline const QRegExp LinkExpression(
         .arg(QChar(0x2019)),
     Qt::CaseSensitive);
 inline const QRegExp EmailExpression(
-    QStringLiteral(R"(\b([a-z0-9.\-+_]+@[a-z0-9.\-]+[.][a-z]{1,5}[^\s/`!()\[\]{};:'".,<>?]))"),
+    QStringLiteral(
+        R"(\b([a-z0-9.\-+_]+@[a-z0-9.\-]+[.][a-z]{1,5}[^\s/`!()\[\]{};:'".,<>?\xd800-\xdbff]))"),
     Qt::CaseInsensitive);
 inline const QRegExp LineBreakExpression(QStringLiteral("\n|\r"), Qt::CaseSensitive);
 

@@ -414,6 +414,13 @@ QString MessageModel::textToHtml(const QString& text, const RAZ::Models::Smileys
       address += in.at(start + length);
       ++length;
     }
+    // Nor is a character beyond U+FFFF ever cut in two: half of it in the
+    // link and half after it, the page shows neither.
+    if (!address.isEmpty() && address.at(address.size() - 1).isHighSurrogate() &&
+        start + length < in.size() && in.at(start + length).isLowSurrogate()) {
+      address += in.at(start + length);
+      ++length;
+    }
     const QString shown =
         smileys ? address.toHtmlEscaped() : privateUseAsReferences(address.toHtmlEscaped());
     if (isWeb) {

@@ -5,6 +5,7 @@
 
 #include <RAZ/Sessions/SessionManagerBase.h>
 #include <RAZ/Settings.h>
+#include <RAZ/Utils/FileReads.h>
 #include <TP/Core/Logging.h>
 
 #include "Utils/AppPaths.h"
@@ -77,10 +78,13 @@ bool ConfirmationsHandler::isCallToHandlerRegistered() {
   const QString program = Os::urlSchemeLauncherPath(exe);
   const auto schemes = callToSchemes();
   for (const QString& scheme : schemes) {
-    QFile entry(Os::urlSchemeEntryPath(scheme));
-    if (!entry.open(QIODevice::ReadOnly)) return false;
-    if (QString::fromUtf8(entry.readAll()) !=
-        Os::urlSchemeEntry(scheme, schemeDisplayName(scheme), program))
+    // Checked and capped as every file outside the data folder: a pipe in
+    // the entry's place would hold the window for ever.
+    QByteArray entry;
+    if (RAZ::Utils::FileReads::read(Os::urlSchemeEntryPath(scheme), 64 * 1024, &entry) !=
+        RAZ::Utils::FileReads::Outcome::Read)
+      return false;
+    if (QString::fromUtf8(entry) != Os::urlSchemeEntry(scheme, schemeDisplayName(scheme), program))
       return false;
     // Our entry is not enough: the switch shows what the desktop does with
     // such a link, and another program's default would take it.

@@ -79,7 +79,9 @@ void LanguageHandler::saveSettings() {
   Utils::applyInterfaceLocale(lang);
   // Loading an installed translator again sends the language-change event
   // that retranslates every open window.
-  own->load(QStringLiteral("ui_") + lang, dir);
+  if (!own->load(QStringLiteral("ui_") + lang, dir))
+    Application::reportMissingCatalogue(
+        lang, dir + QStringLiteral("/ui_") + lang + QStringLiteral(".qm"));
   CrashReporter::setLanguage(lang);
   qt->load(QStringLiteral("qt_") + lang, I18N::qtCatalogueFolder(lang, dir));
   if (auto* application = qobject_cast<Application*>(QCoreApplication::instance()))

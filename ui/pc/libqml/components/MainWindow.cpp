@@ -40,6 +40,7 @@
 #include <RAZ/Sessions/Session.h>
 #include <RAZ/Sessions/SessionManagerBase.h>
 #include <RAZ/Settings.h>
+#include <RAZ/Utils/FileReads.h>
 #include <RAZ/Utils/Parsers.h>
 #include <TP/Core/Logging.h>
 
@@ -671,8 +672,11 @@ bool MainWindow::isPinnedToTaskbar() const {
   needle[0] = QChar::fromLatin1(needle.at(0)).toUpper().toLatin1();
   const auto entries = folder.entryInfoList(QDir::Files, QDir::NoSort);
   for (const QFileInfo& info : entries) {
-    QFile file(info.filePath());
-    if (file.open(QIODevice::ReadOnly) && file.readAll().contains(needle)) return true;
+    QByteArray shortcut;
+    if (RAZ::Utils::FileReads::read(info.filePath(), 64 * 1024, &shortcut) ==
+            RAZ::Utils::FileReads::Outcome::Read &&
+        shortcut.contains(needle))
+      return true;
   }
   return false;
 }

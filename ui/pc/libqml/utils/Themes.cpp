@@ -60,11 +60,13 @@ bool tryRegister(const QString& programDir, const QString& dataDir, const QStrin
   if (!damage.isEmpty()) {
     TP_LOG("Utils::Themes::registerActiveTheme", TP::Core::Logging::LevelError)
         << "theme package " << path << " is damaged (" << damage << "); not registered";
+    if (result.damagedPath.isEmpty()) result.damagedPath = path;
     return false;
   }
   if (!QResource::registerResource(path)) {
     TP_LOG("Utils::Themes::registerActiveTheme", TP::Core::Logging::LevelError)
         << "theme package " << path << " could not be registered";
+    if (result.damagedPath.isEmpty()) result.damagedPath = path;
     return false;
   }
   result.ok = true;
@@ -247,6 +249,17 @@ QString notFoundText(const QString& programDir, const QString& dataDir,
     folders << QDir::toNativeSeparators(QDir::cleanPath(root));
   return QCoreApplication::translate("Application", notFoundSource())
       .arg(defaultName, folders.join(QStringLiteral(", ")));
+}
+
+QString failureText(const Registration& registration, const QString& programDir,
+                    const QString& dataDir) {
+  if (registration.damagedPath.isEmpty())
+    return notFoundText(programDir, dataDir, registration.defaultName);
+  //: %1 is a file
+  return QCoreApplication::translate("Application",
+                                     "The theme package %1 is damaged and cannot be used. Please "
+                                     "reinstall the client.")
+      .arg(QDir::toNativeSeparators(registration.damagedPath));
 }
 
 Description readDescription(const QString& themeFolder) {

@@ -46,6 +46,9 @@ struct Registration {
   QString defaultName;     // "defaults/theme"
   QString registeredName;  // the theme whose package was registered
   QString registeredPath;
+  // The first package found but refused (damaged, or refused by Qt), when
+  // none registered: the message says so rather than that none is there.
+  QString damagedPath;
 };
 
 // Registers the active theme's package; when it cannot be registered, the
@@ -63,6 +66,9 @@ Registration registerActiveThemeIn(const QString& programDir, const QString& dat
 // The message shown when no theme registers: the theme looked for and the
 // folders it was looked for in.
 QString notFoundText(const QString& programDir, const QString& dataDir, const QString& defaultName);
+// ... or, where a package was found but could not be used, that package.
+QString failureText(const Registration& registration, const QString& programDir,
+                    const QString& dataDir);
 
 // What a theme's "description.xml" says. A missing or malformed file gives
 // the folder's name and an empty description, with `error` telling why.
