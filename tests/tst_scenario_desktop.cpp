@@ -732,6 +732,40 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     main = Scenario::mainScene();
     REQUIRE(searchFor(QStringLiteral("quinn")));
     REQUIRE(waitGroupStatus(main, kCorporate, QStringLiteral("needs credentials")));
+    // The banner says so too, until the credentials typed into Preferences
+    // let a search bind and find: then it goes.
+    const QString credentialError = QStringLiteral("Corporate directory credential error");
+    auto bannerSays = [&main](const QString& title) {
+      return main.row(QStringLiteral("errorRow"), title) != nullptr;
+    };
+    QVERIFY(QTest::qWaitFor([&] { return bannerSays(credentialError); }, ZentTest::kWaitMs));
+    {
+      Dialogs::PreferencesWindow* prefs = nullptr;
+      REQUIRE(openPreferences(&prefs));
+      QPointer<Dialogs::PreferencesWindow> guard(prefs);
+      auto* tabs = prefs->findChild<QTabWidget*>(QStringLiteral("preferencesTabs"));
+      QVERIFY(tabs);
+      const int page = tabs->indexOf(prefs->findChild<QWidget*>(QStringLiteral("credentialsTab")));
+      QVERIFY(page >= 0);
+      QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                        tabs->tabBar()->tabRect(page).center());
+      QCOMPARE(tabs->currentIndex(), page);
+      QWidget* ldap = prefs->findChild<QWidget*>(QStringLiteral("ldap"));
+      QVERIFY(ldap && ldap->isVisible());
+      REQUIRE(ZentTest::typeInto(ldap->findChild<QLineEdit*>(QStringLiteral("username")),
+                                 QStringLiteral("cn=reader,dc=zent,dc=test")));
+      REQUIRE(ZentTest::typeInto(ldap->findChild<QLineEdit*>(QStringLiteral("password")),
+                                 QStringLiteral("readpass")));
+      auto* save = ldap->findChild<QPushButton*>(QStringLiteral("saveButton"));
+      QVERIFY(save && save->isEnabled());
+      QTest::mouseClick(save, Qt::LeftButton);
+      REQUIRE(ZentTest::clickButton(prefs, QStringLiteral("OK")));
+      QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
+    }
+    QVERIFY(bannerSays(credentialError));
+    REQUIRE(searchFor(QStringLiteral("quinn")));
+    REQUIRE(waitGroupStatus(main, kCorporate, QStringLiteral("more exist")));
+    QVERIFY(QTest::qWaitFor([&] { return !bannerSays(credentialError); }, ZentTest::kWaitMs));
 
     // Takes connections and never answers.
     QTcpServer blackHole;
