@@ -151,7 +151,7 @@ Rectangle {
             height: footer.buttonHeight
             visible: footer.callControls && !footer.ringing
             text: qsTr("Dial Pad") + footer.lc
-            onClicked: rootWindow.dialpadVisible = !rootWindow.dialpadVisible
+            onClicked: rootWindow.toggleDialpad(dialpadButton.hovered)
         }
         ZButton {
             id: videoButton

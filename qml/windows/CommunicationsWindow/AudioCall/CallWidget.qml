@@ -184,7 +184,7 @@ Rectangle {
             objectName: "dialpadButton"
             visible: !scene.ringing
             text: qsTr("Dial Pad") + scene.lc
-            onClicked: rootWindow.dialpadVisible = !rootWindow.dialpadVisible
+            onClicked: rootWindow.toggleDialpad(dialpadButton.hovered)
         }
         ZButton {
             id: videoButton
