@@ -47,6 +47,7 @@
 #include "Utils/ZentUrlHandler.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
 #include "dialogs/ConfigureRoom.h"
+#include "dialogs/LocationPublish.h"
 #include "dialogs/MessageWindow.h"
 #include "dialogs/PreferencesWindow.h"
 #include "libqml/components/CommunicationsWindow.h"
@@ -949,6 +950,55 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     settle();
     QVERIFY(!openQuestion());
     QCOMPARE(callWindowTitle(QStringLiteral("+4930100177")), QString());
+  }
+
+  // A call link given before signing in is asked about once signed in, over
+  // what the sign-in shows: My Location opens for a new place, and the
+  // question, which blocks it, is owned by it, so that it stays above it
+  // with the keyboard; answered, My Location has the keyboard again.
+  void aCallLinkAtSignInIsAskedOverMyLocation() {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+      QSKIP("xdg-utils are not installed: run scripts/install-deps");
+    REQUIRE(Scenario::signIn());
+    REQUIRE(setClickToCall(true));
+    REQUIRE(Scenario::signOut());
+    const QString number = QStringLiteral("+4930100144");
+    REQUIRE(secondStart({QStringLiteral("callto:") + number}));
+    struct Seen {
+      QString text;
+      QPointer<QWidget> owner;
+      QString over;
+      bool modal = false;
+      bool active = false;
+    };
+    // Kept by the answer, which outlives this test should the sign-in fail.
+    auto seen = std::make_shared<Seen>();
+    ZentTest::answerNextMessage(QDialogButtonBox::No, [seen](Dialogs::MessageWindow* m) {
+      seen->text = m->messageLabel()->text();
+      seen->owner = m->parentWidget() ? m->parentWidget()->window() : nullptr;
+      seen->over = seen->owner ? ZentTest::liesOver(m, seen->owner) : QStringLiteral("no owner");
+      seen->modal = QApplication::activeModalWidget() == m;
+      seen->active = QTest::qWaitFor([m] { return m->isActiveWindow(); }, ZentTest::kWaitMs);
+    });
+    qputenv("ZENT_DEMO_LOCATION", "1");
+    const QString problem = Scenario::signIn(QStringLiteral("ines"));
+    qputenv("ZENT_DEMO_LOCATION", "0");
+    REQUIRE(problem);
+    QTRY_VERIFY_WITH_TIMEOUT(!seen->text.isEmpty(), ZentTest::kWaitMs);
+    QVERIFY2(seen->text.contains(number), qPrintable(seen->text));
+    Dialogs::LocationPublish* location = nullptr;
+    REQUIRE(ZentTest::waitForWindow<Dialogs::LocationPublish>(&location));
+    QCOMPARE(seen->owner.data(), static_cast<QWidget*>(location));
+    REQUIRE(seen->over);
+    QVERIFY(seen->modal);
+    QVERIFY(seen->active);
+    QTRY_VERIFY(location->isActiveWindow());
+    settle();
+    QCOMPARE(callWindowTitle(number), QString());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : location,
+                    Qt::Key_Escape);
+    QTRY_VERIFY(!location->isVisible());
+    REQUIRE(setClickToCall(false));
   }
 
   // A room link's call is the room's own dial-in, dialled only after Yes,

@@ -34,6 +34,20 @@ int placeOnAxis(int origin, int extent, int windowExtent, quint32 random) {
 // Only a window the window system has made has a frame: one never shown
 // reports a frame a pixel smaller than itself on the right and at the bottom,
 // which would let a window placed by it reach a pixel past the far edges.
+// A window's frame is a border and a title bar. While the window system is
+// still framing a window (just shown, or being reparented into its frame),
+// the margins read for it can be anything: a "frame" 700 pixels wide on one
+// side and 1 on the other, with which a window placed over it would be
+// pushed into the screen's corner. Such a reading is no decoration: the
+// next window's is taken, or none.
+const int kMaxBorder = 64;
+const int kMaxTitleBar = 160;
+
+bool isDecoration(const QMargins& m) {
+  return m.left() <= kMaxBorder && m.right() <= kMaxBorder && m.bottom() <= kMaxBorder &&
+         m.top() <= kMaxTitleBar && !m.isNull();
+}
+
 QMargins frameMargins(QWidget* window, QWidget* owner) {
   const auto marginsOf = [](const QWidget* w) {
     const QRect frame = w->frameGeometry();
@@ -42,13 +56,13 @@ QMargins frameMargins(QWidget* window, QWidget* owner) {
         std::max(0, inner.left() - frame.left()), std::max(0, inner.top() - frame.top()),
         std::max(0, frame.right() - inner.right()), std::max(0, frame.bottom() - inner.bottom()));
   };
-  if (window->testAttribute(Qt::WA_WState_Created) && window->frameGeometry() != window->geometry())
+  if (window->testAttribute(Qt::WA_WState_Created) && isDecoration(marginsOf(window)))
     return marginsOf(window);
-  if (owner && owner != window && owner->isVisible() && owner->frameGeometry() != owner->geometry())
+  if (owner && owner != window && owner->isVisible() && isDecoration(marginsOf(owner)))
     return marginsOf(owner);
   const QWidgetList windows = QApplication::topLevelWidgets();
   for (const QWidget* w : windows)
-    if (w != window && w->isVisible() && !w->isFullScreen() && w->frameGeometry() != w->geometry())
+    if (w != window && w->isVisible() && !w->isFullScreen() && isDecoration(marginsOf(w)))
       return marginsOf(w);
   return QMargins();
 }
