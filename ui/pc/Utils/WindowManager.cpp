@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace Utils {
 
@@ -80,6 +81,17 @@ void fitInto(QWidget* window, const QRect& area, const QMargins& margins) {
   if (fitted != window->size()) window->resize(fitted);
 }
 
+// Where a window's frame goes to lie wholly in `area`: the far edges
+// first, so that a frame larger than the area keeps its top-left corner
+// (its title and controls) on it.
+QPoint placeInside(QRect frame, const QRect& area) {
+  frame.moveRight(qMin(frame.right(), area.right()));
+  frame.moveBottom(qMin(frame.bottom(), area.bottom()));
+  frame.moveLeft(qMax(frame.left(), area.left()));
+  frame.moveTop(qMax(frame.top(), area.top()));
+  return frame.topLeft();
+}
+
 // A window fitted before it is shown learns its own decoration only then
 // (the program's first window has none to borrow, and a centred window
 // was centred without it): once shown it is fitted again with it, and
@@ -97,22 +109,31 @@ class FitOnceFramed : public QObject {
     if (watched != m_window ||
         (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize))
       return false;
+    // Where the window was put to show (see below).
+    if (type == QEvent::Show) m_asked = m_window->pos();
     if (!m_window->isVisible() || m_window->frameGeometry() == m_window->geometry()) return false;
     m_window->removeEventFilter(this);
     deleteLater();
     // After the showing is done: the window system applies the geometry
     // the window had when showing began.
-    QTimer::singleShot(0, m_window, [window = m_window] {
-      if (QScreen* screen = window->screen()) {
-        fitInto(window, screen->availableGeometry(), frameMargins(window, nullptr));
-        WindowManager::keepOnScreen(window);
-      }
+    const QPoint asked = m_asked ? *m_asked : m_window->pos();
+    QTimer::singleShot(0, m_window, [window = m_window, asked] {
+      QScreen* screen = window->screen();
+      if (!screen) return;
+      fitInto(window, screen->availableGeometry(), frameMargins(window, nullptr));
+      // Just mapped, a window reads for a moment as lying at the origin,
+      // before the window system reports the place it was given: moved
+      // back onto the screen from that reading, a window put over its
+      // owner would land in the screen's corner. That reading is left be.
+      if (window->geometry().topLeft() == QPoint(0, 0) && window->pos() != asked) return;
+      WindowManager::keepOnScreen(window);
     });
     return false;
   }
 
  private:
   QWidget* m_window;
+  std::optional<QPoint> m_asked;
 };
 
 // Fits `window` into `area`; when its decoration is not known yet, again
@@ -181,19 +202,13 @@ void WindowManager::fitOnScreen(QWidget* window, QScreen* screen) {
 
 void WindowManager::keepOnScreen(QWidget* window) {
   if (!window || window->isMaximized() || window->isFullScreen()) return;
-  QRect frame = window->frameGeometry();
+  const QRect frame = window->frameGeometry();
   QScreen* screen = QGuiApplication::screenAt(frame.center());
   if (!screen) screen = window->screen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   if (area.contains(frame)) return;
-  // The far edges first, so that a window larger than the screen keeps its
-  // top-left corner (its title and controls) on it.
-  frame.moveRight(qMin(frame.right(), area.right()));
-  frame.moveBottom(qMin(frame.bottom(), area.bottom()));
-  frame.moveLeft(qMax(frame.left(), area.left()));
-  frame.moveTop(qMax(frame.top(), area.top()));
-  window->move(frame.topLeft());
+  window->move(placeInside(frame, area));
 }
 
 QWidget* WindowManager::placeOver(QWidget* dialog, QWidget* owner) {
