@@ -788,10 +788,12 @@ void CommsWindowTest::videoCallGetsTheTestPicture() {
 }
 
 // The dial pad lies wholly on the screen that holds its window: at the
-// pointer when the pointer is over the window, else beside the window;
-// flipped over the point near an edge, measured from the screen's own
-// edges (a second screen does not start at 0).
+// pointer when it was opened with the pointer over the window, flipped over
+// the point near an edge, measured from the screen's own edges (a second
+// screen does not start at 0); opened from the keyboard, beside the window on
+// a side with room, covering none of it.
 void CommsWindowTest::dialpadPlacement_data() {
+  QTest::addColumn<bool>("fromPointer");
   QTest::addColumn<QPoint>("cursor");
   QTest::addColumn<QRect>("window");
   QTest::addColumn<QRect>("area");
@@ -799,30 +801,47 @@ void CommsWindowTest::dialpadPlacement_data() {
   const QRect first(0, 0, 1280, 800);
   const QRect second(1280, 0, 1920, 1080);
   QTest::newRow("at the pointer over the window")
-      << QPoint(300, 200) << QRect(100, 100, 480, 310) << first << QPoint(300, 200);
+      << true << QPoint(300, 200) << QRect(100, 100, 480, 310) << first << QPoint(300, 200);
   QTest::newRow("near the right and bottom edges: flipped")
-      << QPoint(1200, 760) << QRect(800, 450, 480, 340) << first << QPoint(1020, 540);
+      << true << QPoint(1200, 760) << QRect(800, 450, 480, 340) << first << QPoint(1020, 540);
   QTest::newRow("second screen, pointer over the window")
-      << QPoint(1500, 300) << QRect(1400, 200, 480, 310) << second << QPoint(1500, 300);
+      << true << QPoint(1500, 300) << QRect(1400, 200, 480, 310) << second << QPoint(1500, 300);
   QTest::newRow("second screen, near its right edge")
-      << QPoint(3150, 300) << QRect(2700, 200, 480, 310) << second << QPoint(2970, 300);
+      << true << QPoint(3150, 300) << QRect(2700, 200, 480, 310) << second << QPoint(2970, 300);
   QTest::newRow("pointer elsewhere: beside the window")
-      << QPoint(5, 5) << QRect(100, 100, 480, 310) << first << QPoint(580, 100);
-  QTest::newRow("pointer elsewhere, window at the right edge: over its right side")
-      << QPoint(5, 5) << QRect(800, 100, 480, 310) << first << QPoint(1100, 100);
+      << true << QPoint(5, 5) << QRect(100, 100, 480, 310) << first << QPoint(580, 100);
+  QTest::newRow("keyboard, pointer resting over the window: beside it")
+      << false << QPoint(300, 200) << QRect(100, 100, 480, 310) << first << QPoint(580, 100);
+  QTest::newRow("keyboard, window at the right edge: to its left")
+      << false << QPoint(5, 5) << QRect(800, 100, 480, 310) << first << QPoint(620, 100);
+  QTest::newRow("keyboard, second screen, window at its right edge: to its left")
+      << false << QPoint(5, 5) << QRect(2720, 200, 480, 310) << second << QPoint(2540, 200);
+  QTest::newRow("keyboard, window as wide as the screen: below it")
+      << false << QPoint(5, 5) << QRect(0, 100, 1280, 310) << first << QPoint(1100, 410);
+  QTest::newRow("keyboard, wide window at the bottom: above it")
+      << false << QPoint(5, 5) << QRect(0, 450, 1280, 350) << first << QPoint(1100, 230);
+  QTest::newRow("keyboard, no room anywhere: over the side with most room")
+      << false << QPoint(5, 5) << QRect(0, 0, 1200, 800) << first << QPoint(1100, 0);
   QTest::newRow("window partly above the screen: held inside")
-      << QPoint(5, 500) << QRect(300, -150, 480, 310) << first << QPoint(780, 0);
+      << false << QPoint(5, 500) << QRect(300, -150, 480, 310) << first << QPoint(780, 0);
 }
 
 void CommsWindowTest::dialpadPlacement() {
+  QFETCH(bool, fromPointer);
   QFETCH(QPoint, cursor);
   QFETCH(QRect, window);
   QFETCH(QRect, area);
   QFETCH(QPoint, expected);
   const QSize pad(180, 220);
-  const QPoint at = CommunicationsWindow::dialpadPosition(cursor, window, pad, area);
+  const QPoint at = CommunicationsWindow::dialpadPosition(fromPointer, cursor, window, pad, area);
   QCOMPARE(at, expected);
   QVERIFY(area.contains(QRect(at, pad)));
+  // Beside the window, it covers none of it where the screen has room.
+  const bool room =
+      area.right() - window.right() >= pad.width() || window.left() - area.left() >= pad.width() ||
+      area.bottom() - window.bottom() >= pad.height() || window.top() - area.top() >= pad.height();
+  if (!(fromPointer && window.contains(cursor)) && room)
+    QVERIFY(!QRect(at, pad).intersects(window.intersected(area)));
 }
 
 ZENT_TEST_MAIN(CommsWindowTest, QApplication)

@@ -288,6 +288,34 @@ class TestLdapSearch : public QObject {
     QCOMPARE(ldap.lastFailure(), LdapContactSearch::CredentialsMissing);
   }
 
+  // Credentials stored after the complaint that none were: the next search
+  // binds and finds, and the complaint is withdrawn although no bind ever
+  // failed.
+  void credentialsStoredLaterWithdrawTheComplaint() {
+    RAZ::Configuration::Config config(configText(server()), "t.xml");
+    auto store = credentials(QString(), QString());
+    LdapContactSearch ldap(&config, store.get());
+    QVERIFY(!ldap.getLdapCredentials());
+    QSignalSpy results(&ldap, &LdapContactSearch::searchContactsResults);
+    QSignalSpy failed(&ldap, &LdapContactSearch::searchFailed);
+    QSignalSpy hide(&ldap, &LdapContactSearch::hideLdapCredentialsError);
+    ldap.search(request("mar*"));
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, ZentTest::kWaitMs);
+    QCOMPARE(ldap.lastFailure(), LdapContactSearch::CredentialsMissing);
+    QCOMPARE(hide.count(), 0);
+    RAZ::Utils::Credentials::UserCredentials account = ZentTest::demoAccount(kLogin);
+    RAZ::Utils::Credentials::CredentialsData stored;
+    stored.setUsername("cn=reader,dc=zent,dc=test");
+    stored.setPassword("readpass");
+    account.setCredentials(RAZ::Utils::Credentials::TypeLdap, stored);
+    store->addCredentials(account);
+    QVERIFY(ldap.getLdapCredentials());
+    ldap.search(request("mar*"));
+    QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, ZentTest::kWaitMs);
+    QCOMPARE(names(results, 0), QStringList({"Mario Robles", "Marta Rossi"}));
+    QCOMPARE(hide.count(), 1);
+  }
+
   void aServerThatIsNotConfiguredReportsIt() {
     RAZ::Configuration::Config config(configText(QString()), "t.xml");
     LdapContactSearch ldap(&config, nullptr);

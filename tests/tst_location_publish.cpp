@@ -291,6 +291,26 @@ class TestLocationPublish : public QObject {
     QCOMPARE(own.getLocationInfo().timeZone, QString("+09:00"));
   }
 
+  // A question that blocks the other windows is open (a call link's at
+  // sign-in): the location question waits for its answer rather than open
+  // over it, where it would hide it and take no input.
+  void waitsForAQuestionThatBlocksIt() {
+    RAZ::Presence::PresenceData own(10);
+    Utils::PresenceHelper helper(&own);
+    QWidget question;
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    QCOMPARE(QApplication::activeModalWidget(), &question);
+    helper.showLocationPublishDialog();
+    LocationPublish* dialog = helper.locationDialog();
+    QVERIFY(!dialog->isVisible());
+    question.hide();
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY(dialog->refreshTimer()->isActive());
+    dialog->close();
+    QVERIFY(!dialog->isVisible());
+  }
+
   // The demo service reports where the user is when a session starts; the
   // manual location and time zone the user publishes are asked for once and
   // published again on the next sign-in, without a question.

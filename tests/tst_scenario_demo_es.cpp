@@ -68,6 +68,15 @@ class ScenarioDemoSpanish : public ZentTest::ScenarioTestObject {
                                                          "ELF",
                                                          15)));
     REQUIRE(Scenario::signIn(QStringLiteral("mateo")));
+    // Said over the window the sign-in opens, owned by it: never under it.
+    Dialogs::MessageWindow* warning = nullptr;
+    REQUIRE(
+        ZentTest::waitForWindow<Dialogs::MessageWindow>(&warning, [](Dialogs::MessageWindow* w) {
+          return w->messageLabel()->text().contains("user_setting.ini.unreadable");
+        }));
+    QCOMPARE(warning->parentWidget(), static_cast<QWidget*>(Scenario::mainWindow()));
+    REQUIRE(ZentTest::liesOver(warning, Scenario::mainWindow()));
+    QTRY_VERIFY(warning->isActiveWindow());
     REQUIRE(said("user_setting.ini"));
     QVERIFY(QFileInfo(userSettings + ".unreadable").isFile());
     REQUIRE(Scenario::signOutByAction());

@@ -47,6 +47,7 @@
 #include "Utils/ZentUrlHandler.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
 #include "dialogs/ConfigureRoom.h"
+#include "dialogs/LocationPublish.h"
 #include "dialogs/MessageWindow.h"
 #include "dialogs/PreferencesWindow.h"
 #include "libqml/components/CommunicationsWindow.h"
@@ -732,6 +733,40 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     main = Scenario::mainScene();
     REQUIRE(searchFor(QStringLiteral("quinn")));
     REQUIRE(waitGroupStatus(main, kCorporate, QStringLiteral("needs credentials")));
+    // The banner says so too, until the credentials typed into Preferences
+    // let a search bind and find: then it goes.
+    const QString credentialError = QStringLiteral("Corporate directory credential error");
+    auto bannerSays = [&main](const QString& title) {
+      return main.row(QStringLiteral("errorRow"), title) != nullptr;
+    };
+    QVERIFY(QTest::qWaitFor([&] { return bannerSays(credentialError); }, ZentTest::kWaitMs));
+    {
+      Dialogs::PreferencesWindow* prefs = nullptr;
+      REQUIRE(openPreferences(&prefs));
+      QPointer<Dialogs::PreferencesWindow> guard(prefs);
+      auto* tabs = prefs->findChild<QTabWidget*>(QStringLiteral("preferencesTabs"));
+      QVERIFY(tabs);
+      const int page = tabs->indexOf(prefs->findChild<QWidget*>(QStringLiteral("credentialsTab")));
+      QVERIFY(page >= 0);
+      QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                        tabs->tabBar()->tabRect(page).center());
+      QCOMPARE(tabs->currentIndex(), page);
+      QWidget* ldap = prefs->findChild<QWidget*>(QStringLiteral("ldap"));
+      QVERIFY(ldap && ldap->isVisible());
+      REQUIRE(ZentTest::typeInto(ldap->findChild<QLineEdit*>(QStringLiteral("username")),
+                                 QStringLiteral("cn=reader,dc=zent,dc=test")));
+      REQUIRE(ZentTest::typeInto(ldap->findChild<QLineEdit*>(QStringLiteral("password")),
+                                 QStringLiteral("readpass")));
+      auto* save = ldap->findChild<QPushButton*>(QStringLiteral("saveButton"));
+      QVERIFY(save && save->isEnabled());
+      QTest::mouseClick(save, Qt::LeftButton);
+      REQUIRE(ZentTest::clickButton(prefs, QStringLiteral("OK")));
+      QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
+    }
+    QVERIFY(bannerSays(credentialError));
+    REQUIRE(searchFor(QStringLiteral("quinn")));
+    REQUIRE(waitGroupStatus(main, kCorporate, QStringLiteral("more exist")));
+    QVERIFY(QTest::qWaitFor([&] { return !bannerSays(credentialError); }, ZentTest::kWaitMs));
 
     // Takes connections and never answers.
     QTcpServer blackHole;
@@ -915,6 +950,55 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     settle();
     QVERIFY(!openQuestion());
     QCOMPARE(callWindowTitle(QStringLiteral("+4930100177")), QString());
+  }
+
+  // A call link given before signing in is asked about once signed in, over
+  // what the sign-in shows: My Location opens for a new place, and the
+  // question, which blocks it, is owned by it, so that it stays above it
+  // with the keyboard; answered, My Location has the keyboard again.
+  void aCallLinkAtSignInIsAskedOverMyLocation() {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+      QSKIP("xdg-utils are not installed: run scripts/install-deps");
+    REQUIRE(Scenario::signIn());
+    REQUIRE(setClickToCall(true));
+    REQUIRE(Scenario::signOut());
+    const QString number = QStringLiteral("+4930100144");
+    REQUIRE(secondStart({QStringLiteral("callto:") + number}));
+    struct Seen {
+      QString text;
+      QPointer<QWidget> owner;
+      QString over;
+      bool modal = false;
+      bool active = false;
+    };
+    // Kept by the answer, which outlives this test should the sign-in fail.
+    auto seen = std::make_shared<Seen>();
+    ZentTest::answerNextMessage(QDialogButtonBox::No, [seen](Dialogs::MessageWindow* m) {
+      seen->text = m->messageLabel()->text();
+      seen->owner = m->parentWidget() ? m->parentWidget()->window() : nullptr;
+      seen->over = seen->owner ? ZentTest::liesOver(m, seen->owner) : QStringLiteral("no owner");
+      seen->modal = QApplication::activeModalWidget() == m;
+      seen->active = QTest::qWaitFor([m] { return m->isActiveWindow(); }, ZentTest::kWaitMs);
+    });
+    qputenv("ZENT_DEMO_LOCATION", "1");
+    const QString problem = Scenario::signIn(QStringLiteral("ines"));
+    qputenv("ZENT_DEMO_LOCATION", "0");
+    REQUIRE(problem);
+    QTRY_VERIFY_WITH_TIMEOUT(!seen->text.isEmpty(), ZentTest::kWaitMs);
+    QVERIFY2(seen->text.contains(number), qPrintable(seen->text));
+    Dialogs::LocationPublish* location = nullptr;
+    REQUIRE(ZentTest::waitForWindow<Dialogs::LocationPublish>(&location));
+    QCOMPARE(seen->owner.data(), static_cast<QWidget*>(location));
+    REQUIRE(seen->over);
+    QVERIFY(seen->modal);
+    QVERIFY(seen->active);
+    QTRY_VERIFY(location->isActiveWindow());
+    settle();
+    QCOMPARE(callWindowTitle(number), QString());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : location,
+                    Qt::Key_Escape);
+    QTRY_VERIFY(!location->isVisible());
+    REQUIRE(setClickToCall(false));
   }
 
   // A room link's call is the room's own dial-in, dialled only after Yes,

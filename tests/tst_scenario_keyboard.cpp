@@ -17,6 +17,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -38,6 +40,7 @@
 #include "TestSupport.h"
 #include "Utils/SettingsKeys.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
+#include "Widgets/Notifications/CommunicationWindowDialpad.h"
 #include "dialogs/MessageWindow.h"
 #include "dialogs/PasswordChangeNotification.h"
 #include "dialogs/PreferencesWindow.h"
@@ -414,6 +417,25 @@ class TestScenarioKeyboard : public ZentTest::ScenarioTestObject {
     ZentTest::closeMenus();
   }
 
+  // Enter in the search with a name typed goes to the first match, as Down
+  // does: nothing is chosen yet for it to act on, and nothing is dialled.
+  void enterFromTheSearchGoesToTheFirstMatch() {
+    REQUIRE(Scenario::signIn());
+    SceneDriver scene = Scenario::mainScene();
+    REQUIRE(scene.click(QStringLiteral("leftPaneButton0")));
+    REQUIRE(scene.focus(QStringLiteral("searchField")));
+    REQUIRE(scene.type(QStringLiteral("alice")));
+    QQuickItem* alice = nullptr;
+    QTRY_VERIFY((alice = scene.row(QStringLiteral("contactRow"), kAliceName)));
+    QCOMPARE(Scenario::mainWindow()->property("selectedContactCount").toInt(), 0);
+    REQUIRE(scene.press(Qt::Key_Return));
+    QTRY_VERIFY(Scenario::mainWindow()->property("selectedContactCount").toInt() > 0);
+    QCOMPARE(focusName(scene), QStringLiteral("contactRow"));
+    QVERIFY(alice->property("selected").toBool());
+    QVERIFY(!ZentTest::findWindow<QML::CommunicationsWindow>());
+    REQUIRE(scene.press(Qt::Key_Escape));
+  }
+
   // In the rooms, Down from the search enters the rooms shown (never the
   // hidden contacts, whose selection the call button would act on), and
   // Enter joins the current room.
@@ -496,6 +518,30 @@ class TestScenarioKeyboard : public ZentTest::ScenarioTestObject {
     window->move(window->screen()->availableGeometry().topLeft() + QPoint(180, 60));
     QTRY_VERIFY(window->pos() != QPoint(0, 0));
     REQUIRE(menuOpensAtButton(foot, QStringLiteral("optionsMenuButton")));
+
+    // The dial pad opened from the keyboard, the window against the
+    // screen's right edge and the pointer resting on it: the pad opens
+    // beside the window, where there is room, over none of its controls.
+    const QRect area = window->screen()->availableGeometry();
+    window->move(area.right() + 1 - window->frameGeometry().width(), area.top() + 40);
+    QTRY_COMPARE(window->frameGeometry().right(), area.right());
+    QCursor::setPos(window->frameGeometry().center());
+    REQUIRE(call.focus(QStringLiteral("dialpadButton")));
+    REQUIRE(call.press(Qt::Key_Space));
+    QML::CommunicationWindowDialpad* pad = window->dialpadWindow();
+    QTRY_VERIFY(pad->isVisible());
+    const QRect padAt = pad->frameGeometry();
+    QVERIFY2(!padAt.intersects(window->frameGeometry()),
+             qPrintable(QStringLiteral("pad %1,%2 %3x%4")
+                            .arg(padAt.x())
+                            .arg(padAt.y())
+                            .arg(padAt.width())
+                            .arg(padAt.height())));
+    QVERIFY(area.contains(padAt));
+    for (const QString& control : {QStringLiteral("videoButton"), QStringLiteral("transferButton")})
+      QVERIFY2(!padAt.intersects(globalRect(call.item(control))), qPrintable(control));
+    REQUIRE(call.press(Qt::Key_Escape));
+    QTRY_VERIFY(!pad->isVisible());
   }
 
   // Ctrl+Shift+A reaches the ringing popup from any window, the presence
@@ -714,6 +760,28 @@ class TestScenarioKeyboard : public ZentTest::ScenarioTestObject {
                    .toBool(),
                !before);
     }
+  }
+
+  // Preferences opens with the keyboard on its current tab: Ctrl+Tab goes
+  // to the next page at once, no click first, and Ctrl+Shift+Tab back.
+  void preferencesStartOnTheCurrentTab() {
+    REQUIRE(Scenario::signIn());
+    REQUIRE(Scenario::chooseFromWindowMenu({QStringLiteral("Preferences...")}));
+    Dialogs::PreferencesWindow* prefs = nullptr;
+    REQUIRE(ZentTest::waitForWindow<Dialogs::PreferencesWindow>(&prefs));
+    QPointer<Dialogs::PreferencesWindow> guard(prefs);
+    QTRY_VERIFY(prefs->isActiveWindow());
+    auto* tabs = prefs->findChild<QTabWidget*>(QStringLiteral("preferencesTabs"));
+    QVERIFY(tabs && tabs->count() > 1);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs->tabBar()));
+    const int first = tabs->currentIndex();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), (first + 1) % tabs->count());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), first);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!guard || !guard->isVisible());
   }
 
   // Esc puts the presence requests aside unanswered: the next sign-in

@@ -229,13 +229,22 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
 
   // --- Dialogs ---
 
-  // "Add Group" opens over the main window, wherever that is; so does
-  // "Add Conference Contact", a card for a new conference contact.
+  // "Add Group" opens over the main window, wherever that is, and so does
+  // "Edit Group" from a group's menu, each with a title bar that offers
+  // only closing; so does "Add Conference Contact", a card for a new
+  // conference contact.
   void addGroupOpensOverTheMainWindow() {
     REQUIRE(Scenario::signIn());
     QML::MainWindow* main = Scenario::mainWindow();
     moveTo(main, 1, 1);
     SceneDriver scene = Scenario::mainScene();
+    auto onlyCloses = [](QWidget* window) {
+      const Qt::WindowFlags flags = window->windowFlags();
+      return flags.testFlag(Qt::WindowCloseButtonHint) &&
+             !flags.testFlag(Qt::WindowMinimizeButtonHint) &&
+             !flags.testFlag(Qt::WindowMaximizeButtonHint) &&
+             !flags.testFlag(Qt::WindowFullscreenButtonHint);
+    };
     REQUIRE(scene.click(QStringLiteral("addButton")));
     QMenu* menu = nullptr;
     REQUIRE(ZentTest::waitForMenu(&menu));
@@ -244,6 +253,18 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
     REQUIRE(ZentTest::waitForWindow<Widgets::GroupNameInput>(&input));
     REQUIRE(ZentTest::liesOver(input, main));
     REQUIRE(ZentTest::liesOnScreen(input));
+    QVERIFY2(onlyCloses(input), qPrintable(QString::number(int(input->windowFlags()), 16)));
+    input->close();
+
+    QQuickItem* team = nullptr;
+    QTRY_VERIFY((team = scene.row(QStringLiteral("groupHeaderName"), QStringLiteral("Team"))));
+    REQUIRE(scene.rightClick(team));
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Edit Team")}));
+    REQUIRE(ZentTest::waitForWindow<Widgets::GroupNameInput>(&input));
+    QCOMPARE(input->windowTitle(), QStringLiteral("Edit Group"));
+    REQUIRE(ZentTest::liesOver(input, main));
+    QVERIFY2(onlyCloses(input), qPrintable(QString::number(int(input->windowFlags()), 16)));
     input->close();
 
     REQUIRE(scene.click(QStringLiteral("addButton")));

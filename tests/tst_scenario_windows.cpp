@@ -740,7 +740,8 @@ class TestScenarioWindows : public ZentTest::ScenarioTestObject {
 
   // A new account is offered what the service found, ready to publish; where
   // the service finds nothing, nothing is chosen for the user and the form
-  // says what it waits for. Esc closes the window without publishing.
+  // says what it waits for. Esc closes the window without publishing; Enter
+  // in the field publishes what was typed.
   void locationWindowOffersWhatWasFound() {
     auto pressEscape = [](QWidget* window) {
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
@@ -777,12 +778,18 @@ class TestScenarioWindows : public ZentTest::ScenarioTestObject {
     QVERIFY(!dialog->setLocationButton()->isEnabled());
     QVERIFY2(dialog->locationToPublish()->text().contains(QStringLiteral("type a location")),
              qPrintable(dialog->locationToPublish()->text()));
-    // What the user types is the choice, and can be published.
+    // Enter in the empty field has nothing to publish: the window stays.
+    REQUIRE(ZentTest::typeInto(dialog->regionEdit(), QString()));
+    QTest::keyClick(dialog->regionEdit(), Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    // What the user types is the choice, and Enter in the field publishes it.
     REQUIRE(ZentTest::typeInto(dialog->regionEdit(), QStringLiteral("Harbour office")));
     QVERIFY(dialog->manualLocation()->isChecked());
     QVERIFY(dialog->setLocationButton()->isEnabled());
-    pressEscape(dialog);
+    QTest::keyClick(dialog->regionEdit(), Qt::Key_Return);
     QTRY_VERIFY(!dialog->isVisible());
+    REQUIRE(Scenario::mainScene().waitText(QStringLiteral("ownLocationText"),
+                                           QStringLiteral("Harbour office")));
   }
 
   // Switched to Spanish in Preferences (the system speaks English), the

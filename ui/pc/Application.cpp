@@ -65,6 +65,7 @@
 #include "Utils/LanguageChoice.h"
 #include "Utils/NotificationManager.h"
 #include "Utils/PreferencesWatcher.h"
+#include "Utils/PresenceHelper.h"
 #include "Utils/Retranslator.h"
 #include "Utils/SettingsKeys.h"
 #include "Utils/SettingsSeed.h"
@@ -915,7 +916,7 @@ void Application::reportInstallationProblems() {
   }
 }
 
-void Application::reportSettingsProblems(const UnreadableSettings& unreadable) {
+void Application::reportSettingsProblems(const UnreadableSettings& unreadable, QWidget* owner) {
   if (!unreadable.isEmpty()) {
     const QString problem = RAZ::Utils::FileWrites::shownReason(unreadable.reason);
     const QString text =
@@ -928,7 +929,7 @@ void Application::reportSettingsProblems(const UnreadableSettings& unreadable) {
             : tr("Your settings in %1 could not be read (%2). The defaults are used; the file was "
                  "kept as %3.")
                   .arg(unreadable.file, problem, QDir::toNativeSeparators(unreadable.aside));
-    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, nullptr);
+    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, owner);
   }
   const auto cappedFiles = RAZ::Settings::cappedFiles();
   for (const QString& capped : cappedFiles) {
@@ -952,7 +953,7 @@ void Application::reportSettingsProblems(const UnreadableSettings& unreadable) {
                  "rest is ignored.")
                   .arg(QDir::toNativeSeparators(capped), mebibytes);
     TP_LOG("Application::reportSettingsProblems", TP::Core::Logging::LevelError) << text;
-    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, nullptr);
+    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, owner);
   }
 }
 
@@ -1273,7 +1274,9 @@ void Application::ensureUserSettingsDirExists(QDir& dir, const QString& name) {
   }
   RAZ::Settings::removeLeftovers(path);
   RAZ::Settings::setPath(RAZ::Settings::User, path);
-  reportSettingsProblems(setAsideUnreadableSettings(RAZ::Settings::User));
+  // Said once the session's window shows: said now, the warning would open
+  // over the sign-in window and end up under the main window.
+  m_unreadableUserSettings = setAsideUnreadableSettings(RAZ::Settings::User);
   dir = m_userDir;
 }
 
@@ -1334,11 +1337,23 @@ void Application::carryOutPendingCall() {
     return;
   }
   mainWindow()->showAndActivate();
+  // The question belongs over what sign-in shows: the location question
+  // when it is open (which it blocks; owned by it, it stays above it),
+  // else the main window.
+  QWidget* owner = mainWindow();
+  Utils::PresenceHelper* presence = factory() ? factory()->presenceHelper() : nullptr;
+  if (QWidget* location = presence ? presence->locationDialog() : nullptr) {
+    if (location->isVisible()) {
+      location->raise();
+      owner = location;
+    }
+  }
   m_askingAboutCallLink = true;
   const int answer = Dialogs::MessageWindow::question(
       tr("Call from a Link"),
       tr("A link asks to call %1. Do you want to call this number?").arg(number), true,
-      isAlwaysOnTop(), QDialogButtonBox::Yes | QDialogButtonBox::No);
+      isAlwaysOnTop(), QDialogButtonBox::Yes | QDialogButtonBox::No, nullptr,
+      QDialogButtonBox::NoButton, owner);
   m_askingAboutCallLink = false;
   if (answer != QDialog::Accepted) return;
   // The session may have ended while the question was open.

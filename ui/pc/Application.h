@@ -341,8 +341,8 @@ class Application : public QtSingleApplication {
   // the file reads well).
   UnreadableSettings setAsideUnreadableSettings(RAZ::Settings::SettingsType scope);
   // Tells the user of `unreadable` and names the settings files cut at the
-  // read limit (each once).
-  void reportSettingsProblems(const UnreadableSettings& unreadable);
+  // read limit (each once), over `owner` when given.
+  void reportSettingsProblems(const UnreadableSettings& unreadable, QWidget* owner = nullptr);
   // Tells the user what start-up found of the installation's own files
   // (the branding file, a missing settings file).
   void reportInstallationProblems();
@@ -353,6 +353,8 @@ class Application : public QtSingleApplication {
   void connectForcedLogout(RAZ::Sessions::SessionManagerBase& session);
   void openCallSettingsOnly(RAZ::Sessions::SessionManagerBase& session);
   void adoptSession(RAZ::Sessions::SessionManagerBase& session);
+  // Tells what signing in found of the account's settings, over `owner`.
+  void reportUserSettingsProblems(QWidget* owner);
   void connectSessionEnd(RAZ::Sessions::SessionManagerBase& session);
   void connectXsiCredentials(RAZ::Sessions::SessionManagerBase& session);
   void createMediaEngineConfigurator(RAZ::Sessions::SessionManagerBase& session);
@@ -469,4 +471,7 @@ class Application : public QtSingleApplication {
   QString m_language;
   QStringList m_reportedCappedFiles;        // settings files cut at the read limit, told once
   UnreadableSettings m_unreadableSettings;  // what start-up found of the application settings
+  // What signing in found of the account's settings, told once the window
+  // the session opens with is shown.
+  UnreadableSettings m_unreadableUserSettings;
 };

@@ -203,6 +203,7 @@ void Application::cbSessionOpened(RAZ::Sessions::SessionManagerBase& session) {
   // Shown and given the keyboard, as the sign-in window it replaces was:
   // without a window manager nobody else would.
   m_session->mainWindow->showAndActivate();
+  reportUserSettingsProblems(m_session->mainWindow.get());
   followCallSettingsAvailability();
   connectAddIns(session);
   connectPresence(session);
@@ -234,6 +235,13 @@ void Application::openCallSettingsOnly(RAZ::Sessions::SessionManagerBase& sessio
   });
   window->show();
   retireSignInWindow();
+  reportUserSettingsProblems(window);
+}
+
+void Application::reportUserSettingsProblems(QWidget* owner) {
+  const UnreadableSettings found = m_unreadableUserSettings;
+  m_unreadableUserSettings = UnreadableSettings();
+  reportSettingsProblems(found, owner);
 }
 
 void Application::adoptSession(RAZ::Sessions::SessionManagerBase& session) {

@@ -158,7 +158,7 @@ Rectangle {
             visible: footer.callControls && !footer.ringing
             enabled: footer.serviceUp
             text: qsTr("Dial Pad") + footer.lc
-            onClicked: rootWindow.dialpadVisible = !rootWindow.dialpadVisible
+            onClicked: rootWindow.toggleDialpad(dialpadButton.hovered)
         }
         ZButton {
             id: videoButton

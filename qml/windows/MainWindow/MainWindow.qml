@@ -393,24 +393,44 @@ Rectangle {
             onTextChanged: mainWindow.searchTextChanged(text, true)
             onContextMenuRequested: root.openEditMenu(search, true)
             onSelectedTextChanged: root.followSelection(search)
-            onAccepted: if (mainWindow.selectedContactCount > 0 || text !== "") mainWindow.triggerDefaultAction()
-            keyFilter: function(event) {
-                if (event.key === Qt.Key_Escape) {
-                    search.text = "";
-                    event.accepted = true;
-                } else if (event.key === Qt.Key_Down && roomList.visible) {
+            // A name typed and nothing chosen: Enter has nothing to act on
+            // and goes to the first match, as Down does; a number typed is
+            // dialled, a chosen contact gets the default action.
+            onAccepted: {
+                const dials = contactList.visible && mainWindow.searchDialsNumber();
+                if (mainWindow.selectedContactCount === 0 && text.trim() !== "" && !dials
+                        && (roomList.visible ? roomList.count : contactList.count) > 0
+                        && search.enterList())
+                    return;
+                if (mainWindow.selectedContactCount > 0 || text !== "")
+                    mainWindow.triggerDefaultAction();
+            }
+            // The keyboard goes from the field into the list shown, at its
+            // first match; false when no list is shown.
+            function enterList() {
+                if (roomList.visible) {
                     // The rooms shown, not the hidden contacts, whose
                     // selection the buttons beside would act on.
                     roomList.forceActiveFocus();
                     if (roomList.currentIndex < 0 && roomList.count > 0)
                         roomList.currentIndex = 0;
-                    event.accepted = true;
-                } else if (event.key === Qt.Key_Down && contactList.visible) {
+                    return true;
+                }
+                if (contactList.visible) {
                     contactList.forceActiveFocus();
                     // Nothing chosen yet: the first contact, even when a
                     // group closed and opened again left a header current.
                     for (var row = 0; row < contactList.count && mainWindow.selectedContactCount === 0; ++row)
                         mainWindow.selectContactRow(row, false);
+                    return true;
+                }
+                return false;
+            }
+            keyFilter: function(event) {
+                if (event.key === Qt.Key_Escape) {
+                    search.text = "";
+                    event.accepted = true;
+                } else if (event.key === Qt.Key_Down && search.enterList()) {
                     event.accepted = true;
                 }
             }

@@ -1,8 +1,10 @@
 #include "Utils/PresenceHelper.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include <RAZ/Contacts/Contacts.h>
 #include <RAZ/Presence/PresenceData.h>
@@ -212,12 +214,35 @@ void PresenceHelper::setLocation(const RAZ::Utils::Location::Info& info) {
 
 void PresenceHelper::showLocationPublishDialog() {
   if (!m_locationDialog) return;
+  // A question that blocks the other windows is open (a call link's, at
+  // sign-in): shown now, the dialog would cover it and take no input, and
+  // the program would seem dead. It opens once the question is answered.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != m_locationDialog && modal->isVisible()) {
+    if (m_waitingFor != modal) {
+      if (m_waitingFor) m_waitingFor->removeEventFilter(this);
+      m_waitingFor = modal;
+      modal->installEventFilter(this);
+    }
+    return;
+  }
   m_locationDialog->prepareToShow();
   // Over the window that asked (the main window), wherever it stands.
   if (!m_locationDialog->isVisible()) Utils::WindowManager::placeOver(m_locationDialog);
   m_locationDialog->show();
   m_locationDialog->raise();
   m_locationDialog->activateWindow();
+}
+
+bool PresenceHelper::eventFilter(QObject* watched, QEvent* e) {
+  // A window that closes (or is deleted while shown) is hidden first.
+  if (watched == m_waitingFor && e->type() == QEvent::Hide) {
+    watched->removeEventFilter(this);
+    m_waitingFor = nullptr;
+    // Once the question is gone: another may still be open.
+    QTimer::singleShot(0, this, [this] { showLocationPublishDialog(); });
+  }
+  return QObject::eventFilter(watched, e);
 }
 
 void PresenceHelper::setAlwaysOnTop(bool onTop) {

@@ -62,6 +62,7 @@ class PresenceHelper : public QObject {
                                  bool accepted);
 
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  public slots:
   QString availabilityText(int state);
@@ -87,6 +88,8 @@ class PresenceHelper : public QObject {
   QPointer<RAZ::Presence::PresenceData> m_presence;
   QMenu* m_menu = nullptr;
   QPointer<Dialogs::LocationPublish> m_locationDialog;
+  // The modal question the location dialog waits for before it shows.
+  QPointer<QWidget> m_waitingFor;
   bool m_handled = false;
   std::unique_ptr<RAZ::Utils::Location::Info> m_xsiLocation;
   std::unique_ptr<RAZ::Utils::Location::Info> m_xmppLocation;

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace Utils {
 
@@ -34,6 +35,20 @@ int placeOnAxis(int origin, int extent, int windowExtent, quint32 random) {
 // Only a window the window system has made has a frame: one never shown
 // reports a frame a pixel smaller than itself on the right and at the bottom,
 // which would let a window placed by it reach a pixel past the far edges.
+// A window's frame is a border and a title bar. While the window system is
+// still framing a window (just shown, or being reparented into its frame),
+// the margins read for it can be anything: a "frame" 700 pixels wide on one
+// side and 1 on the other, with which a window placed over it would be
+// pushed into the screen's corner. Such a reading is no decoration: the
+// next window's is taken, or none.
+const int kMaxBorder = 64;
+const int kMaxTitleBar = 160;
+
+bool isDecoration(const QMargins& m) {
+  return m.left() <= kMaxBorder && m.right() <= kMaxBorder && m.bottom() <= kMaxBorder &&
+         m.top() <= kMaxTitleBar && !m.isNull();
+}
+
 QMargins frameMargins(QWidget* window, QWidget* owner) {
   const auto marginsOf = [](const QWidget* w) {
     const QRect frame = w->frameGeometry();
@@ -42,13 +57,13 @@ QMargins frameMargins(QWidget* window, QWidget* owner) {
         std::max(0, inner.left() - frame.left()), std::max(0, inner.top() - frame.top()),
         std::max(0, frame.right() - inner.right()), std::max(0, frame.bottom() - inner.bottom()));
   };
-  if (window->testAttribute(Qt::WA_WState_Created) && window->frameGeometry() != window->geometry())
+  if (window->testAttribute(Qt::WA_WState_Created) && isDecoration(marginsOf(window)))
     return marginsOf(window);
-  if (owner && owner != window && owner->isVisible() && owner->frameGeometry() != owner->geometry())
+  if (owner && owner != window && owner->isVisible() && isDecoration(marginsOf(owner)))
     return marginsOf(owner);
   const QWidgetList windows = QApplication::topLevelWidgets();
   for (const QWidget* w : windows)
-    if (w != window && w->isVisible() && !w->isFullScreen() && w->frameGeometry() != w->geometry())
+    if (w != window && w->isVisible() && !w->isFullScreen() && isDecoration(marginsOf(w)))
       return marginsOf(w);
   return QMargins();
 }
@@ -64,6 +79,17 @@ void fitInto(QWidget* window, const QRect& area, const QMargins& margins) {
   window->setMinimumSize(window->minimumSize().boundedTo(room));
   const QSize fitted = window->size().boundedTo(room).expandedTo(window->minimumSize());
   if (fitted != window->size()) window->resize(fitted);
+}
+
+// Where a window's frame goes to lie wholly in `area`: the far edges
+// first, so that a frame larger than the area keeps its top-left corner
+// (its title and controls) on it.
+QPoint placeInside(QRect frame, const QRect& area) {
+  frame.moveRight(qMin(frame.right(), area.right()));
+  frame.moveBottom(qMin(frame.bottom(), area.bottom()));
+  frame.moveLeft(qMax(frame.left(), area.left()));
+  frame.moveTop(qMax(frame.top(), area.top()));
+  return frame.topLeft();
 }
 
 // A window fitted before it is shown learns its own decoration only then
@@ -83,22 +109,31 @@ class FitOnceFramed : public QObject {
     if (watched != m_window ||
         (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize))
       return false;
+    // Where the window was put to show (see below).
+    if (type == QEvent::Show) m_asked = m_window->pos();
     if (!m_window->isVisible() || m_window->frameGeometry() == m_window->geometry()) return false;
     m_window->removeEventFilter(this);
     deleteLater();
     // After the showing is done: the window system applies the geometry
     // the window had when showing began.
-    QTimer::singleShot(0, m_window, [window = m_window] {
-      if (QScreen* screen = window->screen()) {
-        fitInto(window, screen->availableGeometry(), frameMargins(window, nullptr));
-        WindowManager::keepOnScreen(window);
-      }
+    const QPoint asked = m_asked ? *m_asked : m_window->pos();
+    QTimer::singleShot(0, m_window, [window = m_window, asked] {
+      QScreen* screen = window->screen();
+      if (!screen) return;
+      fitInto(window, screen->availableGeometry(), frameMargins(window, nullptr));
+      // Just mapped, a window reads for a moment as lying at the origin,
+      // before the window system reports the place it was given: moved
+      // back onto the screen from that reading, a window put over its
+      // owner would land in the screen's corner. That reading is left be.
+      if (window->geometry().topLeft() == QPoint(0, 0) && window->pos() != asked) return;
+      WindowManager::keepOnScreen(window);
     });
     return false;
   }
 
  private:
   QWidget* m_window;
+  std::optional<QPoint> m_asked;
 };
 
 // Fits `window` into `area`; when its decoration is not known yet, again
@@ -167,19 +202,13 @@ void WindowManager::fitOnScreen(QWidget* window, QScreen* screen) {
 
 void WindowManager::keepOnScreen(QWidget* window) {
   if (!window || window->isMaximized() || window->isFullScreen()) return;
-  QRect frame = window->frameGeometry();
+  const QRect frame = window->frameGeometry();
   QScreen* screen = QGuiApplication::screenAt(frame.center());
   if (!screen) screen = window->screen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   if (area.contains(frame)) return;
-  // The far edges first, so that a window larger than the screen keeps its
-  // top-left corner (its title and controls) on it.
-  frame.moveRight(qMin(frame.right(), area.right()));
-  frame.moveBottom(qMin(frame.bottom(), area.bottom()));
-  frame.moveLeft(qMax(frame.left(), area.left()));
-  frame.moveTop(qMax(frame.top(), area.top()));
-  window->move(frame.topLeft());
+  window->move(placeInside(frame, area));
 }
 
 QWidget* WindowManager::placeOver(QWidget* dialog, QWidget* owner) {

@@ -14,7 +14,11 @@ InputWidget::InputWidget(const QString& text, bool alwaysOnTop, QWidget* parent)
   // The window's scene area stays unused: the form is all there is.
   view()->hide();
   m_form->setupUi(this);
-  setWindowFlags(windowFlags() | Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+  // A title bar with only a close button. A top-level window asks for the
+  // minimise, maximise and full-screen buttons of its own accord: unless
+  // they are taken away, the window system shows them beside the close one.
+  setWindowFlags((windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowFullscreenButtonHint)) |
+                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_DeleteOnClose);
   m_form->nameEdit->setText(text);

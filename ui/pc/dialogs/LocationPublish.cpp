@@ -164,6 +164,7 @@ LocationPublish::LocationPublish(QWidget* parent) : Widgets::Window(parent, fals
   connect(m_setButton, SIGNAL(clicked()), this, SLOT(setLocation()));
   connect(m_clearButton, SIGNAL(clicked()), this, SLOT(clearLocation()));
   connect(m_region, SIGNAL(textChanged(QString)), this, SLOT(locationTextChanged()));
+  connect(m_region, SIGNAL(returnPressed()), this, SLOT(publishFromField()));
   connect(m_time, SIGNAL(currentIndexChanged(QString)), this, SLOT(timezoneIndexChanged()));
   connect(m_auto, SIGNAL(clicked()), this, SLOT(updateUi()));
   connect(m_manual, SIGNAL(clicked()), this, SLOT(updateUi()));
@@ -370,6 +371,13 @@ void LocationPublish::updateUi() {
   m_setButton->setEnabled((m_auto->isChecked() && hasAutomatic()) ||
                           (m_manual->isChecked() && !manualEmpty));
   updateTimeRelatedText();
+}
+
+void LocationPublish::publishFromField() {
+  // The window leaves a text field's Enter to the field; here the field is
+  // the place being chosen, and Enter publishes it as the default button
+  // of a dialog would.
+  if (isVisible() && m_setButton->isEnabled()) m_setButton->click();
 }
 
 void LocationPublish::clearChoice() {

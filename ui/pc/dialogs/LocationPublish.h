@@ -85,6 +85,10 @@ class LocationPublish : public Widgets::Window {
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
 
+ private slots:
+  // Enter in the location field: "Publish Location", when it can be.
+  void publishFromField();
+
  private:
   // The window that had the keyboard before the dialog (or the main
   // window, when none had it yet): it gets it back when the dialog goes.

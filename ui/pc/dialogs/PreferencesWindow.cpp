@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "Utils/PreferencesWatcher.h"
@@ -83,6 +84,9 @@ PreferencesWindow* PreferencesWindow::create(
     at.setY(qMax(available.top(), qMin(at.y(), available.bottom() + 1 - window->height())));
     window->move(at);
   }
+  // The keyboard starts on the current tab: the arrows and Ctrl+Tab go from
+  // page to page at once, and Tab on into the page.
+  if (tabs) tabs->tabBar()->setFocus(Qt::OtherFocusReason);
   if (watcher) {
     connect(window, SIGNAL(saveSettings()), watcher, SLOT(changed()));
     connect(window, SIGNAL(qualityDetectionEnabled()), watcher, SLOT(qualityDetectionEnabled()));

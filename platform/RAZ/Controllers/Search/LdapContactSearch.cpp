@@ -263,7 +263,10 @@ void LdapContactSearch::onAnswer(quint64 generation, const QList<QVariantMap>& e
     emit searchFailed();
     return;
   }
-  if (m_authenticationFailed) {
+  // A search the server answered is the proof that the credentials it wants
+  // are there and good: whatever said they were refused or missing (the
+  // missing ones are said without a failed bind) can go.
+  if (m_authenticationFailed || getAuthenticationRequired()) {
     m_authenticationFailed = false;
     emit hideLdapCredentialsError();
   }

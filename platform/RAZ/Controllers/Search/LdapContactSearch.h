@@ -97,6 +97,8 @@ class LdapContactSearch : public ContactSearch {
 
  signals:
   void requestLdapCredentials();
+  // After a search the server answered whose bind was required or had been
+  // refused before: the credentials are there and good.
   void hideLdapCredentialsError();
   void searchFailed();
 

@@ -190,7 +190,7 @@ Rectangle {
             visible: !scene.ringing
             enabled: scene.serviceUp
             text: qsTr("Dial Pad") + scene.lc
-            onClicked: rootWindow.dialpadVisible = !rootWindow.dialpadVisible
+            onClicked: rootWindow.toggleDialpad(dialpadButton.hovered)
         }
         ZButton {
             id: videoButton

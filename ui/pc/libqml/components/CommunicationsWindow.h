@@ -164,11 +164,13 @@ class CommunicationsWindow : public QML::Window {
   bool callPaneShown() const { return m_lastPlan.visible[QML::CommsLayout::CallPane]; }
   // The dial pad's window (for the layout and for tests).
   CommunicationWindowDialpad* dialpadWindow() const { return m_dialpad; }
-  // Where the dial pad goes for a cursor at `cursor`: at the cursor when it
-  // lies over `window` (a click on the window's Dial Pad), else beside the
-  // window; then moved wholly into `area`, the free area of the screen.
-  static QPoint dialpadPosition(const QPoint& cursor, const QRect& window, const QSize& pad,
-                                const QRect& area);
+  // Where the dial pad goes: at the cursor when the pad was opened with the
+  // pointer and the cursor lies over `window` (a click on the window's Dial
+  // Pad); else beside the window, on a side where the screen has room for
+  // it, so that it covers none of the window's controls; then moved wholly
+  // into `area`, the free area of the screen.
+  static QPoint dialpadPosition(bool fromPointer, const QPoint& cursor, const QRect& window,
+                                const QSize& pad, const QRect& area);
 
   // The panes, for the layout and for tests.
   QWidget* pane(QML::CommsLayout::Pane pane) const;
@@ -241,6 +243,9 @@ class CommunicationsWindow : public QML::Window {
   void endShare();
 
   Q_INVOKABLE void showOptionsMenu();
+  // The Dial Pad button: opens or closes the pad. `fromPointer` when the
+  // pointer pressed it (the pad then opens where the pointer is).
+  Q_INVOKABLE void toggleDialpad(bool fromPointer);
   // The call's End: the call ends at once, with no question. A chat or a
   // share beside it stays in the window; a window of the call alone goes.
   Q_INVOKABLE void endCall();
@@ -382,6 +387,8 @@ class CommunicationsWindow : public QML::Window {
   QML::View* m_shareView = nullptr;
   CommunicationOverlay* m_overlay = nullptr;
   CommunicationWindowDialpad* m_dialpad = nullptr;
+  // The pad being opened was asked for with the pointer (toggleDialpad).
+  bool m_dialpadFromPointer = false;
   QPointer<QMessageBox> m_kickMessageBox;
   QPointer<QObject> m_closeQuestion;
   Utils::CommunicationSessionUiHelper* m_sessionUiHelper = nullptr;

@@ -551,16 +551,43 @@ void CommunicationsWindow::setShowOwnVideo(bool show) {
   if (show) updateOwnVideoSize();
 }
 
-QPoint CommunicationsWindow::dialpadPosition(const QPoint& cursor, const QRect& window,
-                                             const QSize& pad, const QRect& area) {
-  // Opened from the keyboard the pointer may be anywhere: the pad then
-  // goes to the right of the window, level with its top.
-  QPoint pos = window.contains(cursor) ? cursor : QPoint(window.right() + 1, window.top());
-  // Flipped to the other side of the point when it would leave the screen
-  // (measured from the screen's own edges: a second screen does not start
-  // at 0), then held inside the screen whatever its size.
-  if (pos.x() + pad.width() > area.x() + area.width()) pos.rx() -= pad.width();
-  if (pos.y() + pad.height() > area.y() + area.height()) pos.ry() -= pad.height();
+QPoint CommunicationsWindow::dialpadPosition(bool fromPointer, const QPoint& cursor,
+                                             const QRect& window, const QSize& pad,
+                                             const QRect& area) {
+  QPoint pos;
+  if (fromPointer && window.contains(cursor)) {
+    // Flipped to the other side of the point when it would leave the screen
+    // (measured from the screen's own edges: a second screen does not start
+    // at 0).
+    pos = cursor;
+    if (pos.x() + pad.width() > area.x() + area.width()) pos.rx() -= pad.width();
+    if (pos.y() + pad.height() > area.y() + area.height()) pos.ry() -= pad.height();
+  } else if (!area.isValid()) {
+    pos = QPoint(window.right() + 1, window.top());
+  } else {
+    // Opened from the keyboard the pointer may be anywhere: the pad goes
+    // beside the window, level with its top, where it hides none of the
+    // window's controls: to its right, else its left, else below or above
+    // it (level with its right edge). Only a window that leaves room on no
+    // side is covered, from the side with the most room.
+    const int roomRight = area.right() - window.right();
+    const int roomLeft = window.left() - area.left();
+    const int roomBelow = area.bottom() - window.bottom();
+    const int roomAbove = window.top() - area.top();
+    if (roomRight >= pad.width())
+      pos = QPoint(window.right() + 1, window.top());
+    else if (roomLeft >= pad.width())
+      pos = QPoint(window.left() - pad.width(), window.top());
+    else if (roomBelow >= pad.height())
+      pos = QPoint(window.right() + 1 - pad.width(), window.bottom() + 1);
+    else if (roomAbove >= pad.height())
+      pos = QPoint(window.right() + 1 - pad.width(), window.top() - pad.height());
+    else if (roomLeft > roomRight)
+      pos = QPoint(window.left() - pad.width(), window.top());
+    else
+      pos = QPoint(window.right() + 1, window.top());
+  }
+  // Held inside the screen whatever its size.
   if (area.isValid()) {
     pos.setX(qBound(area.left(), pos.x(), std::max(area.left(), area.right() + 1 - pad.width())));
     pos.setY(qBound(area.top(), pos.y(), std::max(area.top(), area.bottom() + 1 - pad.height())));
@@ -568,15 +595,22 @@ QPoint CommunicationsWindow::dialpadPosition(const QPoint& cursor, const QRect& 
   return pos;
 }
 
+void CommunicationsWindow::toggleDialpad(bool fromPointer) {
+  m_dialpadFromPointer = fromPointer;
+  setDialpadVisible(!dialpadVisible());
+  m_dialpadFromPointer = false;
+}
+
 void CommunicationsWindow::setDialpadVisible(bool visible) {
   if (!m_dialpad) return;
   if (visible) {
     const QPoint cursor = QCursor::pos();
-    QScreen* screen = QGuiApplication::screenAt(cursor);
-    if (!screen || !frameGeometry().contains(cursor)) screen = this->screen();
+    const bool atCursor = m_dialpadFromPointer && frameGeometry().contains(cursor);
+    QScreen* screen = atCursor ? QGuiApplication::screenAt(cursor) : nullptr;
+    if (!screen) screen = this->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    m_dialpad->move(dialpadPosition(cursor, frameGeometry(), m_dialpad->size(), area));
+    m_dialpad->move(dialpadPosition(atCursor, cursor, frameGeometry(), m_dialpad->size(), area));
     m_dialpad->setAlwaysOnTop(m_alwaysOnTop);
   }
   if (visible == m_dialpad->isVisible()) return;

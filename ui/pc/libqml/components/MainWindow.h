@@ -168,6 +168,8 @@ class MainWindow : public Window {
   // The own avatar becomes the picture at `path` (none when empty).
   static void setOwnAvatar(RAZ::Contacts::IContact* own, const QString& path);
   Q_INVOKABLE QString availabilityText(int state) const;
+  // The search field holds a number that the default action dials.
+  Q_INVOKABLE bool searchDialsNumber() const;
   QString dialNumber() const { return m_dialNumber; }
   bool isMyRoomReady() const { return m_myRoomReady; }
   bool isSearching() const;

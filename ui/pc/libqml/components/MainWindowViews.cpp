@@ -293,6 +293,10 @@ void MainWindow::dialpadTextChanged(const QString& text) {
   m_contactSource->addSource(m_dialContact);
 }
 
+bool MainWindow::searchDialsNumber() const {
+  return !m_searchText.trimmed().isEmpty() && !dialledNumber().isEmpty();
+}
+
 QString MainWindow::dialledNumber() const {
   return m_dialContact ? m_dialContact->getProperty(RAZ::Contacts::Properties::KeyWork).toString()
                        : QString();
