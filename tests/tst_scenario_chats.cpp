@@ -942,6 +942,107 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     }
   }
 
+  // The files sent and received in a chat are kept with its messages: after
+  // the program and the service start anew the chat shows them again, at
+  // once and under All History, the received one still to open; a file of
+  // the new run is an entry of its own; Delete Chat History takes them too.
+  void filesOutliveARestart() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(openChatWith(kAliceName, &window));
+    SceneDriver chat = SceneDriver::of(window);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString sent = QStringLiteral("sent-%1.txt").arg(stamp);
+    {
+      QFile file(folder.filePath(sent));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("agenda\n");
+    }
+    const auto answerFileDialog = [](const QString& path) -> QString {
+      QFileDialog* dialog = nullptr;
+      QString problem = ZentTest::waitForWindow<QFileDialog>(&dialog);
+      if (!problem.isEmpty()) return problem;
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!name) return QStringLiteral("the file dialog has no name field");
+      problem = ZentTest::typeInto(name, path);
+      if (problem.isEmpty()) QTest::keyClick(name, Qt::Key_Return);
+      return problem;
+    };
+    REQUIRE(chat.click(QStringLiteral("sendFileButton")));
+    REQUIRE(answerFileDialog(folder.filePath(sent)));
+    REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("File sent")));
+    QCOMPARE(Scenario::control("offer-file 101"), QStringLiteral("ok"));
+    REQUIRE(chat.waitVisible(QStringLiteral("offerText")));
+    const QString offered = chat.text(QStringLiteral("offerText")).section(QLatin1String(": "), 1);
+    REQUIRE(chat.click(QStringLiteral("offerAcceptButton")));
+    REQUIRE(answerFileDialog(folder.filePath(QStringLiteral("received-%1.txt").arg(stamp))));
+    REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("File received, click to open")));
+    const QString received = chat.pageText(kTranscript);
+
+    // The page's transfer entries, each by its id.
+    const auto entries = [](SceneDriver page) {
+      return evaluate(page,
+                      QStringLiteral("(function(){var e=document.querySelectorAll('.filetransfer'),"
+                                     "o=[];for(var i=0;i<e.length;++i)o.push(e[i].id);"
+                                     "return o.join(' ');})()"))
+          .toString()
+          .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    const auto restart = [] {
+      Scenario::tidy();
+      QString problem = Scenario::signOut();
+      if (!problem.isEmpty()) return problem;
+      Scenario::demo().reloadStore();
+      return Scenario::signIn();
+    };
+    REQUIRE(restart());
+    REQUIRE(openChatWith(kAliceName, &window));
+    SceneDriver again = SceneDriver::of(window);
+    for (const QString& choice : {QString(), QStringLiteral("historyChoice3")}) {
+      if (!choice.isEmpty()) REQUIRE(again.click(choice));
+      REQUIRE(again.waitPageText(kTranscript, offered));
+      const QString page = again.pageText(kTranscript);
+      QVERIFY2(page.contains(sent) && page.contains(QStringLiteral("File sent")), qPrintable(page));
+      QVERIFY2(page.contains(QStringLiteral("File received, click to open")), qPrintable(page));
+      QVERIFY2(!page.contains(QStringLiteral("Offered file")), qPrintable(page));
+    }
+    QVERIFY(received.contains(offered));
+    QVERIFY(!again.isVisible(QStringLiteral("offerBar")));
+    // A file offered in the new run takes no earlier file's place.
+    const QStringList before = entries(again);
+    QCOMPARE(Scenario::control("offer-file 101"), QStringLiteral("ok"));
+    REQUIRE(again.waitVisible(QStringLiteral("offerText")));
+    const QString next = again.text(QStringLiteral("offerText")).section(QLatin1String(": "), 1);
+    REQUIRE(again.waitPageText(kTranscript, next));
+    const QStringList after = entries(again);
+    QCOMPARE(after.size(), before.size() + 1);
+    QCOMPARE(QSet<QString>(after.begin(), after.end()).size(), after.size());
+    REQUIRE(again.waitPageText(kTranscript, sent));
+
+    // Deleted with the chat's history, the files are gone after a restart too.
+    SceneDriver footer;
+    REQUIRE(sceneWith(window, QStringLiteral("optionsMenuButton"), &footer));
+    REQUIRE(footer.click(QStringLiteral("optionsMenuButton")));
+    QMenu* menu = nullptr;
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    ZentTest::answerNextMessage(QDialogButtonBox::Yes);
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Delete Chat History")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!again.pageText(kTranscript).contains(sent), ZentTest::kWaitMs);
+    REQUIRE(restart());
+    REQUIRE(openChatWith(kAliceName, &window));
+    SceneDriver emptied = SceneDriver::of(window);
+    REQUIRE(emptied.click(QStringLiteral("historyChoice3")));
+    const QString said = QStringLiteral("after the files went %1").arg(stamp);
+    REQUIRE(send(emptied, said));
+    REQUIRE(emptied.waitPageText(kTranscript, said));
+    const QString page = emptied.pageText(kTranscript);
+    QVERIFY2(!page.contains(sent) && !page.contains(offered) && !page.contains(next),
+             qPrintable(page));
+    QVERIFY2(entries(emptied).isEmpty(), qPrintable(entries(emptied).join(' ')));
+  }
+
   // What was written in a chat is there again, under a history choice, once
   // its window closed, and after the service started anew.
   void chatHistoryOutlivesItsWindow() {
