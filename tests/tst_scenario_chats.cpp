@@ -738,6 +738,80 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QVERIFY2(noMethod.isEmpty(), qPrintable(noMethod.join('\n')));
   }
 
+  // However many files wait to be answered, the bar of offers keeps to two
+  // rows in a chat at its opening size and scrolls: the conversation keeps
+  // its room and its newest entry in view, the newest offer shows, and an
+  // earlier one comes into view as its button takes the keyboard.
+  void manyOffersLeaveTheConversationItsRoom() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(openChatWith(kAliceName, &window));
+    SceneDriver chat = SceneDriver::of(window);
+    const QString said =
+        QStringLiteral("Before the files %1").arg(QDateTime::currentMSecsSinceEpoch());
+    REQUIRE(send(chat, said));
+    REQUIRE(chat.waitPageText(kTranscript, said));
+    const int offers = 5;
+    for (int i = 0; i < offers; ++i)
+      QCOMPARE(Scenario::control("offer-file 101"), QStringLiteral("ok"));
+    QTRY_COMPARE_WITH_TIMEOUT(chat.items(QStringLiteral("offerRow")).size(), offers,
+                              ZentTest::kWaitMs);
+    QQuickItem* bar = chat.item(QStringLiteral("offerBar"));
+    QQuickItem* list = chat.item(QStringLiteral("offerList"));
+    QQuickItem* web = chat.anyItem(QString::fromLatin1(kTranscript));
+    QVERIFY(bar && list && web);
+    const double row = chat.items(QStringLiteral("offerRow")).first()->height();
+    QVERIFY2(bar->height() <= 2 * row + 0.5 && web->height() >= bar->height() - 0.5,
+             qPrintable(QStringLiteral("offers %1, row %2, transcript %3")
+                            .arg(bar->height())
+                            .arg(row)
+                            .arg(web->height())));
+    REQUIRE(chat.waitVisible(QStringLiteral("offerScrollBar")));
+    // The newest offer is the one in view, and so is the transcript's end.
+    QList<QQuickItem*> rows = chat.items(QStringLiteral("offerRow"));
+    std::sort(rows.begin(), rows.end(),
+              [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    const auto inView = [&](QQuickItem* r) {
+      const double top = r->y() - list->property("contentY").toDouble();
+      return top >= -0.5 && top + r->height() <= list->height() + 0.5;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(inView(rows.last()), ZentTest::kWaitMs);
+    QVERIFY(!inView(rows.first()));
+    REQUIRE(showsTheEnd(chat));
+    const double bottom =
+        evaluate(chat,
+                 QStringLiteral("(function(){var n=document.body.lastElementChild;"
+                                "return n.getBoundingClientRect().bottom+window.scrollY;})()"))
+            .toDouble();
+    QVERIFY2(bottom <= web->property("contentY").toDouble() + web->height() + 2,
+             qPrintable(QStringLiteral("last entry ends at %1, view shows %2..%3")
+                            .arg(bottom)
+                            .arg(web->property("contentY").toDouble())
+                            .arg(web->property("contentY").toDouble() + web->height())));
+    // Tab from the message field reaches the first offer's buttons, which
+    // bring their row into view.
+    REQUIRE(chat.focus(QStringLiteral("messageInput")));
+    QQuickItem* first = nullptr;
+    // Each Tab goes where the keyboard is, pane after pane of the window.
+    for (int press = 0; press < 60 && !first; ++press) {
+      QWidget* keyboard = QApplication::focusWidget();
+      QVERIFY(keyboard);
+      QTest::keyClick(keyboard, Qt::Key_Tab);
+      for (QQuickItem* up = rows.first()->window()->activeFocusItem(); up; up = up->parentItem())
+        if (up == rows.first()) first = up;
+    }
+    QVERIFY2(first, "Tab never reached the first offer");
+    QVERIFY(inView(rows.first()));
+    // Declined, an offer gives its row up.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QQuickItem* decline = rows.first()->window()->activeFocusItem();
+    QVERIFY(decline && rows.first()->isAncestorOf(decline));
+    QCOMPARE(decline->objectName(), QStringLiteral("offerDeclineButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(chat.items(QStringLiteral("offerRow")).size(), offers - 1,
+                              ZentTest::kWaitMs);
+  }
+
   // A chat a party starts shows its popup before any window is built for
   // it (the first of a session would otherwise wait for the window's
   // scenes and web engine); the window follows by itself, and showing it
