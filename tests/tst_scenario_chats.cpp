@@ -46,6 +46,7 @@
 #include "dialogs/MessageWindow.h"
 #include "dialogs/XmppPasswordDialog.h"
 #include "libqml/components/CommunicationsWindow.h"
+#include "libqml/components/CommunicationsWindowLayout.h"
 #include "libqml/components/MainWindow.h"
 #include "libqml/items/WebView.h"
 #include "libqml/window/View.h"
@@ -1242,6 +1243,51 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(again.click(QStringLiteral("historyChoice3")));
     REQUIRE(again.waitPageText(kTranscript, reply));
     QCOMPARE(again.pageText(kTranscript).count(greeting), greetings);
+  }
+
+  // A screen Alice offers to share while her chat is open is offered in
+  // that chat: one running row, one window. Declined, the chat goes on as
+  // it was; accepted, the share shows in her chat's window.
+  void aShareJoinsTheOpenChat() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(openChatWith(kAliceName, &window));
+    QPointer<QML::CommunicationsWindow> open(window);
+    SceneDriver chat = SceneDriver::of(window);
+    const auto one = [&]() -> QString {
+      int built = 0;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QML::CommunicationsWindow*>(w)) ++built;
+      if (!open || built != 1 || openSessions().size() != 1 || activeRowTexts() != kAliceName)
+        return QStringLiteral("%1 windows, %2 sessions, rows \"%3\"")
+            .arg(built)
+            .arg(openSessions().size())
+            .arg(activeRowTexts());
+      return QString();
+    };
+    for (const QString& answer : {QStringLiteral("noButton"), QStringLiteral("yesButton")}) {
+      QCOMPARE(Scenario::control("incoming-share 101"), QStringLiteral("ok"));
+      QML::CommunicationNotification* popup = nullptr;
+      REQUIRE(ZentTest::waitForWindow<QML::CommunicationNotification>(&popup));
+      QCOMPARE(popup->type(), QML::CommunicationNotification::WebcollabNotification);
+      QVERIFY(openSessions().value(0) && openSessions().value(0)->webCollabActive());
+      REQUIRE(one());
+      QPointer<QML::CommunicationNotification> asked(popup);
+      REQUIRE(SceneDriver::of(popup).click(answer));
+      QTRY_VERIFY_WITH_TIMEOUT(!asked || !asked->isVisible(), ZentTest::kWaitMs);
+      REQUIRE(one());
+      QVERIFY(open->isVisible());
+      if (answer == QLatin1String("noButton"))
+        QTRY_VERIFY_WITH_TIMEOUT(!openSessions().value(0)->webCollabActive(), ZentTest::kWaitMs);
+    }
+    SceneDriver viewer(qobject_cast<QQuickWidget*>(open->pane(QML::CommsLayout::SharePane)));
+    REQUIRE(viewer.waitVisible(QStringLiteral("shareFrames")));
+    REQUIRE(one());
+    // The chat goes on beside it.
+    const QString said =
+        QStringLiteral("I see your screen %1").arg(QDateTime::currentMSecsSinceEpoch());
+    REQUIRE(send(chat, said));
+    REQUIRE(chat.waitPageText(kTranscript, said));
   }
 
   // However the user asks for a chat with somebody whose chat is open, the

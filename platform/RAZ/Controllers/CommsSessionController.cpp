@@ -184,6 +184,16 @@ CommunicationSession* CommsSessionController::receiveSession(int contactId,
           << "The party writes in the chat already running with it";
       return open;
     }
+  // One party, one window: a screen the party offers to share while its
+  // chat or call with the user runs is offered there.
+  if (kind == CommunicationSession::KindWebCollab)
+    if (CommunicationSession* open = runningSessionWithoutShare(contactId)) {
+      TP_LOG("RAZ::Controllers::CommsSessionController::receiveSession",
+             TP::Core::Logging::LevelInformation)
+          << "The party offers its share in the session already running with it";
+      open->offerPartyShare(contact->getDisplayName());
+      return open;
+    }
   // A caller known by a number alone calls from that number; a chat comes
   // from the party's chat address, the one the user's own chats with it
   // use.
@@ -247,6 +257,16 @@ CommunicationSession* CommsSessionController::runningChatWith(
   for (CommunicationSession* s : qAsConst(m_sessions))
     if (s != other && s->contactId() == contactId && s->chatActive() && !s->isGroup()) chat = s;
   return chat;
+}
+
+CommunicationSession* CommsSessionController::runningSessionWithoutShare(int contactId) const {
+  if (contactId <= 0) return nullptr;
+  CommunicationSession* found = nullptr;
+  for (CommunicationSession* s : qAsConst(m_sessions))
+    if (s->contactId() == contactId && (s->chatActive() || s->callActive()) && !s->isGroup() &&
+        !s->webCollabActive())
+      found = s;
+  return found;
 }
 
 void CommsSessionController::closeSession(CommunicationSession* session) {

@@ -68,7 +68,7 @@ void CommunicationSession::updateState() {
   if (now == m_state) return;
   const uint before = m_state;
   m_state = now;
-  emit sessionStateChanged(this, before, now, m_incoming && !m_userChange);
+  emit sessionStateChanged(this, before, now, (m_incoming || m_partyChange) && !m_userChange);
   emit actionsChanged();
 }
 
@@ -237,7 +237,27 @@ void CommunicationSession::setWebCollab(RAZ::Webcollab::WebcollabBase* collab) {
   updateState();
 }
 
-void CommunicationSession::closeWebcollab() { setWebCollab(nullptr); }
+void CommunicationSession::closeWebcollab() {
+  // The end of a share the party offered is the party's change too: the
+  // window the user reads the chat in is not brought forward for it.
+  const bool party = m_partyShare;
+  m_partyShare = false;
+  m_partyChange = party;
+  setWebCollab(nullptr);
+  m_partyChange = false;
+}
+
+void CommunicationSession::offerPartyShare(const QString& sharer) {
+  if (m_webcollab) return;
+  auto* collab = new RAZ::Webcollab::WebcollabBase(QStringList{sharer});
+  collab->setState(RAZ::Webcollab::WebcollabBase::StateInvited);
+  m_partyShare = true;
+  m_partyChange = true;
+  // This client views the share with its own viewer: the user may accept.
+  setShareAvailable(true);
+  setWebCollab(collab);
+  m_partyChange = false;
+}
 
 void CommunicationSession::setCallerName(const QString& value) {
   if (assign(m_callerName, value)) emit callerNameChanged();

@@ -229,6 +229,10 @@ class CommunicationSession : public RAZ::Actions::Source {
   void closeChat();
   void setWebCollab(RAZ::Webcollab::WebcollabBase* collab);
   void closeWebcollab();
+  // The party offers to share its screen in this running session (its chat
+  // or call with the user): the share waits for the user's answer. Reported
+  // as the party's change, and so is the share's end.
+  void offerPartyShare(const QString& sharer);
   void setCallerName(const QString& name);
   void setContactName(const QString& name);
   void setUpdatingToVideo(bool on);
@@ -345,6 +349,11 @@ class CommunicationSession : public RAZ::Actions::Source {
   uint m_state = StateNothing;
   // A change the user made (not the party): reported as not incoming.
   bool m_userChange = false;
+  // A change the party made in a session the user started: reported as
+  // incoming.
+  bool m_partyChange = false;
+  // The share is one the party offered in this running session.
+  bool m_partyShare = false;
   QStringList m_conferenceParties;
   RAZ::Models::ChatParticipants* m_conferenceList = nullptr;
   bool m_roomJoined = false;

@@ -880,7 +880,8 @@ bool Service::incomingSession(int contactId, RAZ::Controllers::CommunicationSess
     const QList<RAZ::Controllers::CommunicationSession*> running = comms->commsList();
     RAZ::Controllers::CommunicationSession* started = comms->receiveSession(contactId, kind);
     // The party's chat with the user was open already: it writes there.
-    if (started && running.contains(started))
+    if (started && running.contains(started) &&
+        kind == RAZ::Controllers::CommunicationSession::KindChat)
       CommsDemo::partyStartsWriting(started->getChatInterface());
   });
   return true;
