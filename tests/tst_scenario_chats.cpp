@@ -1245,6 +1245,46 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QCOMPARE(again.pageText(kTranscript).count(greeting), greetings);
   }
 
+  // Chat in the favourites' menu opens one chat with every favourite: each
+  // is listed by name among its participants, and an answer is signed with
+  // its writer's name, never with a chat address.
+  void favouritesChatNamesItsParticipants() {
+    REQUIRE(Scenario::signIn());
+    const QStringList showFavourites{"Sort Contacts", "Show Favorites Group"};
+    REQUIRE(Scenario::chooseFromWindowMenu(showFavourites));
+    struct HideAgain {
+      QStringList entry;
+      ~HideAgain() { (void)Scenario::chooseFromWindowMenu(entry); }
+    } hideAgain{showFavourites};
+    SceneDriver main = activeMainScene();
+    REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
+    QQuickItem* header = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (header = main.row(QStringLiteral("groupHeaderName"), QStringLiteral("Favorites"))),
+        ZentTest::kWaitMs);
+    REQUIRE(main.rightClick(header));
+    QMenu* menu = nullptr;
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")}));
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(ZentTest::waitForWindow<QML::CommunicationsWindow>(&window));
+    SceneDriver parties;
+    REQUIRE(sceneWith(window, QStringLiteral("participantRow"), &parties));
+    for (const QString& name : {QString(kAliceName), QString(kInesName)}) {
+      QString problem;
+      QTRY_VERIFY2_WITH_TIMEOUT(parties.row(QStringLiteral("participantRow"), name, &problem),
+                                qPrintable(problem), ZentTest::kWaitMs);
+    }
+    QCOMPARE(parties.items(QStringLiteral("participantRow")).size(), 2);
+    SceneDriver chat = SceneDriver::of(window);
+    REQUIRE(chat.waitVisible(QStringLiteral("messageInput")));
+    REQUIRE(send(chat, QStringLiteral("Lunch at noon?")));
+    REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("Noted, thanks.")));
+    const QString page = chat.pageText(kTranscript);
+    QVERIFY2(page.contains(kAliceName), qPrintable(page));
+    QVERIFY2(!page.contains(QLatin1Char('@')), qPrintable(page));
+  }
+
   // A screen Alice offers to share while her chat is open is offered in
   // that chat: one running row, one window. Declined, the chat goes on as
   // it was; accepted, the share shows in her chat's window.

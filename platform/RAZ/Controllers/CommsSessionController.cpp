@@ -460,6 +460,15 @@ void CommsSessionController::createChat(const QList<RAZ::Contacts::ContactPtr>& 
     QStringList names;
     for (const auto& c : valid) names << c->getDisplayName();
     session->setGroupChatSubject(names.join(QStringLiteral(", ")));
+    // Everybody chosen is in the chat from its start, under the name the
+    // list gives them: the window lists them, and what each writes is
+    // signed with that name, never with a chat address.
+    if (RAZ::Models::ChatParticipants* people =
+            session->getChatInterface() ? session->getChatInterface()->getParticipants() : nullptr)
+      for (const auto& c : valid) {
+        people->addParticipant(c->getDisplayName(), RAZ::Data::ChatParticipant::Member, c.data());
+        people->add(c->getJid(), c->getDisplayName());
+      }
     // The user opens the chat with the people chosen: nothing to wait for
     // before its window shows.
     session->setRoomJoined(true);
