@@ -120,8 +120,10 @@ RAZ::Contacts::IContact* CommunicationSession::getContact() const {
 QList<RAZ::Actions::ActionData> CommunicationSession::getActions() const {
   using RAZ::Actions::Action;
   using RAZ::Actions::ActionData;
-  QList<ActionData> actions{ActionData(Action::Chat), ActionData(Action::Call),
-                            ActionData(Action::VideoCall)};
+  QList<ActionData> actions;
+  // A chat is added only where the party has a chat address.
+  if (chatActive() || isGroup() || !chatAddress().isEmpty()) actions << ActionData(Action::Chat);
+  actions << ActionData(Action::Call) << ActionData(Action::VideoCall);
   // The party's own entries (profile, or adding a party outside the list).
   if (RAZ::Contacts::IContact* contact = getContact())
     actions << ActionData(Action::ViewProfile)
@@ -194,12 +196,25 @@ void CommunicationSession::callRecordStopClicked() {
   if (m_call) m_call->setRecordingState(RAZ::MediaEngine::CallBasePtr::NotRecording);
 }
 
+QString CommunicationSession::chatAddress() const {
+  if (m_kind == KindGroupChat || m_kind == KindMyRoom) return m_uri;
+  // The party's chat address: a call's address reaches nobody who chats.
+  if (RAZ::Contacts::IContact* contact = getContact())
+    if (!contact->getJid().isEmpty()) return contact->getJid();
+  return m_kind == KindChat ? m_uri : QString();
+}
+
 void CommunicationSession::openChat() {
   if (m_chat) return;
+  const QString address = chatAddress();
   if (m_kind == KindGroupChat || m_kind == KindMyRoom)
     m_chat = new XmppChat(m_uri, this);
   else
-    m_chat = new ChatInterface(m_uri, false, this);
+    m_chat = new ChatInterface(address.isEmpty() ? m_uri : address, false, this);
+  // The party writes under its chat address; the chat knows its name.
+  if (!m_chat->isRoom() && !address.isEmpty())
+    if (RAZ::Contacts::IContact* contact = getContact())
+      m_chat->getParticipants()->rename(address, contact->getDisplayName());
   if (!m_chat->isRoom())
     if (auto* controller = qobject_cast<CommsSessionController*>(parent()))
       m_chat->setFtModel(controller->transfersWith(getContact()));

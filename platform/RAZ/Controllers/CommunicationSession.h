@@ -225,7 +225,11 @@ class CommunicationSession : public RAZ::Actions::Source {
  public:
   // Building and changing the session (controller and demo service).
   void setCall(RAZ::MediaEngine::CallBasePtr* call);
+  // Opens the session's chat: a room's, or the party's at its chat address.
   void openChat();
+  // Where the session's chat goes: the room, the party's chat address (its
+  // contact's), or nothing for a party with none.
+  QString chatAddress() const;
   void closeChat();
   void setWebCollab(RAZ::Webcollab::WebcollabBase* collab);
   void closeWebcollab();

@@ -160,8 +160,20 @@ void CommsDemo::onSessionStarted(CommunicationSession* session, bool incoming) {
   // Gone with its call: the others say who is still on the phone.
   connect(session, &QObject::destroyed, this,
           [this] { QTimer::singleShot(0, this, &CommsDemo::followCalls); });
+  followChat(session, incoming);
+  // A chat added later (to a call) is answered as one started with it.
+  QPointer<CommunicationSession> started(session);
+  connect(session, &CommunicationSession::chatActiveChanged, this, [this, started] {
+    if (started) followChat(started, false);
+  });
+}
+
+void CommsDemo::followChat(CommunicationSession* session, bool incoming) {
   ChatInterface* chat = session->getChatInterface();
-  if (!chat) return;
+  // Once for each chat: a chat that ended and a new one are two chats.
+  const char* const followed = "zentDemoFollowed";
+  if (!chat || chat->property(followed).toBool()) return;
+  chat->setProperty(followed, true);
   QPointer<ChatInterface> guard(chat);
   // The peer writes under its address; only somebody online answers. The
   // party is the one the list knows now and later (its presence may change

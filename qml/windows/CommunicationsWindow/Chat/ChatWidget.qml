@@ -673,6 +673,9 @@ FocusScope {
     }
 
     onVisibleChanged: if (visible) input.forceActiveFocus()
+    // A chat added to a running call: the keyboard goes to its message
+    // field, as in a chat opened by itself, for the pane's turn to have it.
+    onChatInterfaceChanged: if (chatInterface !== null && !rootWindow.isFullscreen) input.forceActiveFocus()
     Component.onCompleted: {
         showPage();
         if (chatInterface && session && session.chatActive && !rootWindow.isFullscreen)
