@@ -1312,6 +1312,8 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
       QCOMPARE(popup->type(), QML::CommunicationNotification::WebcollabNotification);
       QVERIFY(openSessions().value(0) && openSessions().value(0)->webCollabActive());
       REQUIRE(one());
+      // The chat goes on as it was while the question waits.
+      QVERIFY(!open->pane(QML::CommsLayout::SharePane)->isVisible());
       QPointer<QML::CommunicationNotification> asked(popup);
       REQUIRE(SceneDriver::of(popup).click(answer));
       QTRY_VERIFY_WITH_TIMEOUT(!asked || !asked->isVisible(), ZentTest::kWaitMs);
