@@ -467,8 +467,17 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
   // is in the message field, so the first line typed is sent. A caller
   // known only by a number has no chat address: no Add Chat.
   void addChatOnACallChatsWithTheParty() {
+    // A call she made, answered, and the main window the user works in.
+    QCOMPARE(Scenario::control("incoming-call 101"), QString("ok"));
+    QML::CommunicationNotification* ringing = nullptr;
+    REQUIRE(Scenario::waitForCallPopup(&ringing));
+    REQUIRE(SceneDriver(ringing).click(QStringLiteral("audioButton")));
     QML::CommunicationsWindow* call = nullptr;
-    REQUIRE(callAndWaitForAnswer(kAliceName, kAliceWork, &call));
+    REQUIRE(Scenario::waitForCommsWindow(kAliceName, &call));
+    REQUIRE(
+        SceneDriver::of(call).waitText(QStringLiteral("callState"), QStringLiteral("Call Active")));
+    Scenario::mainWindow()->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(Scenario::mainWindow()->isActiveWindow(), ZentTest::kWaitMs);
     REQUIRE(fromRunningRow(QStringLiteral("Hold Call"), QStringLiteral("Add Chat")));
     SceneDriver chat = SceneDriver::of(call);
     REQUIRE(chat.waitVisible(QStringLiteral("messageInput")));

@@ -658,7 +658,7 @@ void CommsSessionController::actOnSession(CommunicationSession* session, int id)
           if (guard) guard->activate();
         });
       } else {
-        session->openChat();
+        session->userOpensChat();
       }
       break;
     case RAZ::Actions::Action::Call:

@@ -196,6 +196,12 @@ void CommunicationSession::callRecordStopClicked() {
   if (m_call) m_call->setRecordingState(RAZ::MediaEngine::CallBasePtr::NotRecording);
 }
 
+void CommunicationSession::userOpensChat() {
+  m_userChange = true;
+  openChat();
+  m_userChange = false;
+}
+
 QString CommunicationSession::chatAddress() const {
   if (m_kind == KindGroupChat || m_kind == KindMyRoom) return m_uri;
   // The party's chat address: a call's address reaches nobody who chats.

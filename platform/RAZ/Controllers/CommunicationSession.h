@@ -227,6 +227,9 @@ class CommunicationSession : public RAZ::Actions::Source {
   void setCall(RAZ::MediaEngine::CallBasePtr* call);
   // Opens the session's chat: a room's, or the party's at its chat address.
   void openChat();
+  // The user adds a chat to the session (to a call the party started too):
+  // reported as the user's change, so the window comes forward for it.
+  void userOpensChat();
   // Where the session's chat goes: the room, the party's chat address (its
   // contact's), or nothing for a party with none.
   QString chatAddress() const;
