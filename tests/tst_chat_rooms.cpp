@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QQuickItem>
@@ -438,10 +439,12 @@ class TestChatRooms : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(m_helper->configureWindow(kOwnRoom), ZentTest::kWaitMs);
     Dialogs::ConfigureRoom* dialog = m_helper->configureWindow(kOwnRoom);
     QTRY_COMPARE_WITH_TIMEOUT(dialog->membersModel()->rowCount(), 3, ZentTest::kWaitMs);
-    // A public room's members are removed as a private one's.
-    QVERIFY(child<QWidget>(dialog, "membersWidget")->isEnabled());
+    // A public room has no members to remove; a private one has.
+    QVERIFY(!child<QWidget>(dialog, "membersWidget")->isEnabled());
+    QVERIFY(!child<QListView>(dialog, "membersList")->model());
     child<QRadioButton>(dialog, "privateRoomButton")->setChecked(true);
     QVERIFY(child<QWidget>(dialog, "membersWidget")->isEnabled());
+    QCOMPARE(child<QListView>(dialog, "membersList")->model(), dialog->membersModel());
     QCOMPARE(dialog->membersModel()->data(dialog->membersModel()->index(0)).toString(),
              QString("Alice Moreno"));
     dialog->membersModel()->setData(dialog->membersModel()->index(0), Qt::Checked,

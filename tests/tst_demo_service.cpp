@@ -15,6 +15,7 @@
 #include <RAZ/Demo/Service.h>
 #include <RAZ/Demo/StoreFile.h>
 #include <RAZ/MediaEngine/CallControllerBase.h>
+#include <RAZ/Models/FTModel.h>
 #include <RAZ/Presence/PresenceData.h>
 #include <RAZ/Presence/PresenceState.h>
 #include <RAZ/ProgramKey.h>
@@ -712,6 +713,74 @@ class TestDemoService : public QObject {
     QCOMPARE(texts("ines.haddad@client.example"), (QStringList{"a", "b", "c"}));
     s.reset();
     QVERIFY(texts("ines.haddad@client.example").isEmpty());
+  }
+
+  // A chat's files are kept with its messages, each once as it last stood;
+  // a store of the version before them reads as chats without files, and
+  // forgetting a chat forgets its files.
+  void aChatsFilesAreKeptWithItsMessages() {
+    Service& s = Service::instance();
+    s.reset();
+    const QDateTime first = QDateTime::currentDateTime().addSecs(-60);
+    QFile file(s.storePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    {
+      QDataStream out(&file);
+      out.setVersion(QDataStream::Qt_5_15);
+      const QVariantMap said{
+          {"direction", 1}, {"sender", QString()}, {"text", "a"}, {"time", first}};
+      out << QByteArray("zent-demo-service") << 1
+          << QVariantMap{{"chatArchives",
+                          QVariantMap{{"dora@demo.zent", QVariantMap{{"ines.haddad@client.example",
+                                                                      QVariantList{said}}}}}}};
+    }
+    file.close();
+    s.reloadStore();
+    const QString ines = "sip:Ines.Haddad@client.example";
+    QCOMPARE(s.chatArchive("dora@demo.zent", ines).size(), 1);
+    QVERIFY(s.chatTransfers("dora@demo.zent", ines).isEmpty());
+
+    auto transfer = [&first](const QString& id, int state, int secs) {
+      return QVariantMap{{"id", id},
+                         {"direction", 0},
+                         {"peer", "ines"},
+                         {"name", "a.txt"},
+                         {"size", qint64(5) << 32},
+                         {"state", state},
+                         {"time", first.addSecs(secs)}};
+    };
+    const auto states = [&s, &ines] {
+      QStringList found;
+      for (const QVariantMap& t : s.chatTransfers("dora@demo.zent", ines))
+        found << t.value("id").toString() + "=" + t.value("state").toString();
+      return found;
+    };
+    s.archiveChatTransfer("dora@demo.zent", ines, transfer("ft-b", 12, 20));
+    s.archiveChatTransfer("dora@demo.zent", ines, transfer("ft-a", 12, 10));
+    s.archiveChatTransfer("dora@demo.zent", ines, transfer("ft-b", 19, 20));
+    // No id or no time: nothing to keep.
+    s.archiveChatTransfer("dora@demo.zent", ines, transfer(QString(), 19, 30));
+    s.archiveChatTransfer("dora@demo.zent", ines, QVariantMap{{"id", "ft-c"}});
+    s.reloadStore();
+    QCOMPARE(states(), (QStringList{"ft-a=12", "ft-b=19"}));
+    QCOMPARE(s.chatTransfers("dora@demo.zent", ines).value(1).value("size").toLongLong(),
+             qint64(5) << 32);
+    QCOMPARE(s.chatArchive("dora@demo.zent", ines).size(), 1);
+    s.forgetChatArchive("dora@demo.zent", ines);
+    s.reloadStore();
+    QVERIFY(states().isEmpty());
+    QVERIFY(s.chatArchive("dora@demo.zent", ines).isEmpty());
+    // A file alone is a chat to forget too.
+    s.archiveChatTransfer("dora@demo.zent", ines, transfer("ft-d", 7, 40));
+    s.forgetChatArchive("dora@demo.zent", ines);
+    s.reloadStore();
+    QVERIFY(states().isEmpty());
+
+    // A new transfer's id is nobody's, in this run or another.
+    QSet<QString> ids;
+    for (int i = 0; i < 100; ++i) ids << RAZ::Models::FTModel::newTransferId();
+    QCOMPARE(ids.size(), 100);
+    s.reset();
   }
 
   void directorySearchAndRooms() {

@@ -46,6 +46,7 @@
 #include "dialogs/MessageWindow.h"
 #include "dialogs/XmppPasswordDialog.h"
 #include "libqml/components/CommunicationsWindow.h"
+#include "libqml/components/CommunicationsWindowLayout.h"
 #include "libqml/components/MainWindow.h"
 #include "libqml/items/WebView.h"
 #include "libqml/window/View.h"
@@ -738,6 +739,80 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QVERIFY2(noMethod.isEmpty(), qPrintable(noMethod.join('\n')));
   }
 
+  // However many files wait to be answered, the bar of offers keeps to two
+  // rows in a chat at its opening size and scrolls: the conversation keeps
+  // its room and its newest entry in view, the newest offer shows, and an
+  // earlier one comes into view as its button takes the keyboard.
+  void manyOffersLeaveTheConversationItsRoom() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(openChatWith(kAliceName, &window));
+    SceneDriver chat = SceneDriver::of(window);
+    const QString said =
+        QStringLiteral("Before the files %1").arg(QDateTime::currentMSecsSinceEpoch());
+    REQUIRE(send(chat, said));
+    REQUIRE(chat.waitPageText(kTranscript, said));
+    const int offers = 5;
+    for (int i = 0; i < offers; ++i)
+      QCOMPARE(Scenario::control("offer-file 101"), QStringLiteral("ok"));
+    QTRY_COMPARE_WITH_TIMEOUT(chat.items(QStringLiteral("offerRow")).size(), offers,
+                              ZentTest::kWaitMs);
+    QQuickItem* bar = chat.item(QStringLiteral("offerBar"));
+    QQuickItem* list = chat.item(QStringLiteral("offerList"));
+    QQuickItem* web = chat.anyItem(QString::fromLatin1(kTranscript));
+    QVERIFY(bar && list && web);
+    const double row = chat.items(QStringLiteral("offerRow")).first()->height();
+    QVERIFY2(bar->height() <= 2 * row + 0.5 && web->height() >= bar->height() - 0.5,
+             qPrintable(QStringLiteral("offers %1, row %2, transcript %3")
+                            .arg(bar->height())
+                            .arg(row)
+                            .arg(web->height())));
+    REQUIRE(chat.waitVisible(QStringLiteral("offerScrollBar")));
+    // The newest offer is the one in view, and so is the transcript's end.
+    QList<QQuickItem*> rows = chat.items(QStringLiteral("offerRow"));
+    std::sort(rows.begin(), rows.end(),
+              [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    const auto inView = [&](QQuickItem* r) {
+      const double top = r->y() - list->property("contentY").toDouble();
+      return top >= -0.5 && top + r->height() <= list->height() + 0.5;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(inView(rows.last()), ZentTest::kWaitMs);
+    QVERIFY(!inView(rows.first()));
+    REQUIRE(showsTheEnd(chat));
+    const double bottom =
+        evaluate(chat,
+                 QStringLiteral("(function(){var n=document.body.lastElementChild;"
+                                "return n.getBoundingClientRect().bottom+window.scrollY;})()"))
+            .toDouble();
+    QVERIFY2(bottom <= web->property("contentY").toDouble() + web->height() + 2,
+             qPrintable(QStringLiteral("last entry ends at %1, view shows %2..%3")
+                            .arg(bottom)
+                            .arg(web->property("contentY").toDouble())
+                            .arg(web->property("contentY").toDouble() + web->height())));
+    // Tab from the message field reaches the first offer's buttons, which
+    // bring their row into view.
+    REQUIRE(chat.focus(QStringLiteral("messageInput")));
+    QQuickItem* first = nullptr;
+    // Each Tab goes where the keyboard is, pane after pane of the window.
+    for (int press = 0; press < 60 && !first; ++press) {
+      QWidget* keyboard = QApplication::focusWidget();
+      QVERIFY(keyboard);
+      QTest::keyClick(keyboard, Qt::Key_Tab);
+      for (QQuickItem* up = rows.first()->window()->activeFocusItem(); up; up = up->parentItem())
+        if (up == rows.first()) first = up;
+    }
+    QVERIFY2(first, "Tab never reached the first offer");
+    QVERIFY(inView(rows.first()));
+    // Declined, an offer gives its row up.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QQuickItem* decline = rows.first()->window()->activeFocusItem();
+    QVERIFY(decline && rows.first()->isAncestorOf(decline));
+    QCOMPARE(decline->objectName(), QStringLiteral("offerDeclineButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(chat.items(QStringLiteral("offerRow")).size(), offers - 1,
+                              ZentTest::kWaitMs);
+  }
+
   // A chat a party starts shows its popup before any window is built for
   // it (the first of a session would otherwise wait for the window's
   // scenes and web engine); the window follows by itself, and showing it
@@ -977,6 +1052,107 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     }
   }
 
+  // The files sent and received in a chat are kept with its messages: after
+  // the program and the service start anew the chat shows them again, at
+  // once and under All History, the received one still to open; a file of
+  // the new run is an entry of its own; Delete Chat History takes them too.
+  void filesOutliveARestart() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(openChatWith(kAliceName, &window));
+    SceneDriver chat = SceneDriver::of(window);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString sent = QStringLiteral("sent-%1.txt").arg(stamp);
+    {
+      QFile file(folder.filePath(sent));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("agenda\n");
+    }
+    const auto answerFileDialog = [](const QString& path) -> QString {
+      QFileDialog* dialog = nullptr;
+      QString problem = ZentTest::waitForWindow<QFileDialog>(&dialog);
+      if (!problem.isEmpty()) return problem;
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!name) return QStringLiteral("the file dialog has no name field");
+      problem = ZentTest::typeInto(name, path);
+      if (problem.isEmpty()) QTest::keyClick(name, Qt::Key_Return);
+      return problem;
+    };
+    REQUIRE(chat.click(QStringLiteral("sendFileButton")));
+    REQUIRE(answerFileDialog(folder.filePath(sent)));
+    REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("File sent")));
+    QCOMPARE(Scenario::control("offer-file 101"), QStringLiteral("ok"));
+    REQUIRE(chat.waitVisible(QStringLiteral("offerText")));
+    const QString offered = chat.text(QStringLiteral("offerText")).section(QLatin1String(": "), 1);
+    REQUIRE(chat.click(QStringLiteral("offerAcceptButton")));
+    REQUIRE(answerFileDialog(folder.filePath(QStringLiteral("received-%1.txt").arg(stamp))));
+    REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("File received, click to open")));
+    const QString received = chat.pageText(kTranscript);
+
+    // The page's transfer entries, each by its id.
+    const auto entries = [](SceneDriver page) {
+      return evaluate(page,
+                      QStringLiteral("(function(){var e=document.querySelectorAll('.filetransfer'),"
+                                     "o=[];for(var i=0;i<e.length;++i)o.push(e[i].id);"
+                                     "return o.join(' ');})()"))
+          .toString()
+          .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    const auto restart = [] {
+      Scenario::tidy();
+      QString problem = Scenario::signOut();
+      if (!problem.isEmpty()) return problem;
+      Scenario::demo().reloadStore();
+      return Scenario::signIn();
+    };
+    REQUIRE(restart());
+    REQUIRE(openChatWith(kAliceName, &window));
+    SceneDriver again = SceneDriver::of(window);
+    for (const QString& choice : {QString(), QStringLiteral("historyChoice3")}) {
+      if (!choice.isEmpty()) REQUIRE(again.click(choice));
+      REQUIRE(again.waitPageText(kTranscript, offered));
+      const QString page = again.pageText(kTranscript);
+      QVERIFY2(page.contains(sent) && page.contains(QStringLiteral("File sent")), qPrintable(page));
+      QVERIFY2(page.contains(QStringLiteral("File received, click to open")), qPrintable(page));
+      QVERIFY2(!page.contains(QStringLiteral("Offered file")), qPrintable(page));
+    }
+    QVERIFY(received.contains(offered));
+    QVERIFY(!again.isVisible(QStringLiteral("offerBar")));
+    // A file offered in the new run takes no earlier file's place.
+    const QStringList before = entries(again);
+    QCOMPARE(Scenario::control("offer-file 101"), QStringLiteral("ok"));
+    REQUIRE(again.waitVisible(QStringLiteral("offerText")));
+    const QString next = again.text(QStringLiteral("offerText")).section(QLatin1String(": "), 1);
+    REQUIRE(again.waitPageText(kTranscript, next));
+    const QStringList after = entries(again);
+    QCOMPARE(after.size(), before.size() + 1);
+    QCOMPARE(QSet<QString>(after.begin(), after.end()).size(), after.size());
+    REQUIRE(again.waitPageText(kTranscript, sent));
+
+    // Deleted with the chat's history, the files are gone after a restart too.
+    SceneDriver footer;
+    REQUIRE(sceneWith(window, QStringLiteral("optionsMenuButton"), &footer));
+    REQUIRE(footer.click(QStringLiteral("optionsMenuButton")));
+    QMenu* menu = nullptr;
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    ZentTest::answerNextMessage(QDialogButtonBox::Yes);
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Delete Chat History")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!again.pageText(kTranscript).contains(sent), ZentTest::kWaitMs);
+    REQUIRE(restart());
+    REQUIRE(openChatWith(kAliceName, &window));
+    SceneDriver emptied = SceneDriver::of(window);
+    REQUIRE(emptied.click(QStringLiteral("historyChoice3")));
+    const QString said = QStringLiteral("after the files went %1").arg(stamp);
+    REQUIRE(send(emptied, said));
+    REQUIRE(emptied.waitPageText(kTranscript, said));
+    const QString page = emptied.pageText(kTranscript);
+    QVERIFY2(!page.contains(sent) && !page.contains(offered) && !page.contains(next),
+             qPrintable(page));
+    QVERIFY2(entries(emptied).isEmpty(), qPrintable(entries(emptied).join(' ')));
+  }
+
   // What was written in a chat is there again, under a history choice, once
   // its window closed, and after the service started anew.
   void chatHistoryOutlivesItsWindow() {
@@ -1102,6 +1278,93 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(again.click(QStringLiteral("historyChoice3")));
     REQUIRE(again.waitPageText(kTranscript, reply));
     QCOMPARE(again.pageText(kTranscript).count(greeting), greetings);
+  }
+
+  // Chat in the favourites' menu opens one chat with every favourite: each
+  // is listed by name among its participants, and an answer is signed with
+  // its writer's name, never with a chat address.
+  void favouritesChatNamesItsParticipants() {
+    REQUIRE(Scenario::signIn());
+    const QStringList showFavourites{"Sort Contacts", "Show Favorites Group"};
+    REQUIRE(Scenario::chooseFromWindowMenu(showFavourites));
+    struct HideAgain {
+      QStringList entry;
+      ~HideAgain() { (void)Scenario::chooseFromWindowMenu(entry); }
+    } hideAgain{showFavourites};
+    SceneDriver main = activeMainScene();
+    REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
+    QQuickItem* header = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (header = main.row(QStringLiteral("groupHeaderName"), QStringLiteral("Favorites"))),
+        ZentTest::kWaitMs);
+    REQUIRE(main.rightClick(header));
+    QMenu* menu = nullptr;
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")}));
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(ZentTest::waitForWindow<QML::CommunicationsWindow>(&window));
+    SceneDriver parties;
+    REQUIRE(sceneWith(window, QStringLiteral("participantRow"), &parties));
+    for (const QString& name : {QString(kAliceName), QString(kInesName)}) {
+      QString problem;
+      QTRY_VERIFY2_WITH_TIMEOUT(parties.row(QStringLiteral("participantRow"), name, &problem),
+                                qPrintable(problem), ZentTest::kWaitMs);
+    }
+    QCOMPARE(parties.items(QStringLiteral("participantRow")).size(), 2);
+    SceneDriver chat = SceneDriver::of(window);
+    REQUIRE(chat.waitVisible(QStringLiteral("messageInput")));
+    REQUIRE(send(chat, QStringLiteral("Lunch at noon?")));
+    REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("Noted, thanks.")));
+    const QString page = chat.pageText(kTranscript);
+    QVERIFY2(page.contains(kAliceName), qPrintable(page));
+    QVERIFY2(!page.contains(QLatin1Char('@')), qPrintable(page));
+  }
+
+  // A screen Alice offers to share while her chat is open is offered in
+  // that chat: one running row, one window. Declined, the chat goes on as
+  // it was; accepted, the share shows in her chat's window.
+  void aShareJoinsTheOpenChat() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(openChatWith(kAliceName, &window));
+    QPointer<QML::CommunicationsWindow> open(window);
+    SceneDriver chat = SceneDriver::of(window);
+    const auto one = [&]() -> QString {
+      int built = 0;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QML::CommunicationsWindow*>(w)) ++built;
+      if (!open || built != 1 || openSessions().size() != 1 || activeRowTexts() != kAliceName)
+        return QStringLiteral("%1 windows, %2 sessions, rows \"%3\"")
+            .arg(built)
+            .arg(openSessions().size())
+            .arg(activeRowTexts());
+      return QString();
+    };
+    for (const QString& answer : {QStringLiteral("noButton"), QStringLiteral("yesButton")}) {
+      QCOMPARE(Scenario::control("incoming-share 101"), QStringLiteral("ok"));
+      QML::CommunicationNotification* popup = nullptr;
+      REQUIRE(ZentTest::waitForWindow<QML::CommunicationNotification>(&popup));
+      QCOMPARE(popup->type(), QML::CommunicationNotification::WebcollabNotification);
+      QVERIFY(openSessions().value(0) && openSessions().value(0)->webCollabActive());
+      REQUIRE(one());
+      // The chat goes on as it was while the question waits.
+      QVERIFY(!open->pane(QML::CommsLayout::SharePane)->isVisible());
+      QPointer<QML::CommunicationNotification> asked(popup);
+      REQUIRE(SceneDriver::of(popup).click(answer));
+      QTRY_VERIFY_WITH_TIMEOUT(!asked || !asked->isVisible(), ZentTest::kWaitMs);
+      REQUIRE(one());
+      QVERIFY(open->isVisible());
+      if (answer == QLatin1String("noButton"))
+        QTRY_VERIFY_WITH_TIMEOUT(!openSessions().value(0)->webCollabActive(), ZentTest::kWaitMs);
+    }
+    SceneDriver viewer(qobject_cast<QQuickWidget*>(open->pane(QML::CommsLayout::SharePane)));
+    REQUIRE(viewer.waitVisible(QStringLiteral("shareFrames")));
+    REQUIRE(one());
+    // The chat goes on beside it.
+    const QString said =
+        QStringLiteral("I see your screen %1").arg(QDateTime::currentMSecsSinceEpoch());
+    REQUIRE(send(chat, said));
+    REQUIRE(chat.waitPageText(kTranscript, said));
   }
 
   // However the user asks for a chat with somebody whose chat is open, the

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include <RAZ/Contacts/Contacts.h>
+#include <RAZ/Controllers/ChatInterface.h>
 #include <RAZ/Controllers/CommsSessionController.h>
 #include <RAZ/Controllers/CommunicationSession.h>
 #include <RAZ/Demo/Service.h>
@@ -459,6 +460,65 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     };
     QCOMPARE(questions(), 1);
     where->close();
+  }
+
+  // Add Chat on a call with no chat open chats at the party's chat address,
+  // not at the call's: the party answers under its name, and the keyboard
+  // is in the message field, so the first line typed is sent. A caller
+  // known only by a number has no chat address: no Add Chat.
+  void addChatOnACallChatsWithTheParty() {
+    // A call she made, answered, and the main window the user works in.
+    QCOMPARE(Scenario::control("incoming-call 101"), QString("ok"));
+    QML::CommunicationNotification* ringing = nullptr;
+    REQUIRE(Scenario::waitForCallPopup(&ringing));
+    REQUIRE(SceneDriver(ringing).click(QStringLiteral("audioButton")));
+    QML::CommunicationsWindow* call = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(kAliceName, &call));
+    REQUIRE(
+        SceneDriver::of(call).waitText(QStringLiteral("callState"), QStringLiteral("Call Active")));
+    Scenario::mainWindow()->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(Scenario::mainWindow()->isActiveWindow(), ZentTest::kWaitMs);
+    REQUIRE(fromRunningRow(QStringLiteral("Hold Call"), QStringLiteral("Add Chat")));
+    SceneDriver chat = SceneDriver::of(call);
+    REQUIRE(chat.waitVisible(QStringLiteral("messageInput")));
+    RAZ::Controllers::ChatInterface* alice = call->getSession()->getChatInterface();
+    QVERIFY(alice);
+    QCOMPARE(alice->peer(), QStringLiteral("alice.moreno@demo.zent"));
+    QTRY_VERIFY_WITH_TIMEOUT(call->isActiveWindow(), ZentTest::kWaitMs);
+    const auto keyboard = [&chat] {
+      QQuickItem* focus = chat.view()->quickWindow()->activeFocusItem();
+      return chat.view()->hasFocus() && focus ? focus->objectName() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(keyboard(), QStringLiteral("messageInput"), ZentTest::kWaitMs);
+    // Typed where the keyboard is, as a user does.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Are you in the office?"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    REQUIRE(chat.waitPageText(QStringLiteral("transcriptView"),
+                              QStringLiteral("Are you in the office?")));
+    REQUIRE(chat.waitPageText(QStringLiteral("transcriptView"), QStringLiteral("Sounds good.")));
+    const QString page = chat.pageText(QStringLiteral("transcriptView"));
+    QVERIFY2(page.contains(kAliceName) && !page.contains(QStringLiteral("sip:")) &&
+                 !page.contains(QStringLiteral("@")),
+             qPrintable(page));
+    Scenario::tidy();
+    QTRY_VERIFY_WITH_TIMEOUT(!ZentTest::findWindow<QML::CommunicationsWindow>(), ZentTest::kWaitMs);
+
+    QCOMPARE(Scenario::control("incoming-call +4989555010"), QString("ok"));
+    QML::CommunicationNotification* popup = nullptr;
+    REQUIRE(Scenario::waitForCallPopup(&popup));
+    REQUIRE(SceneDriver(popup).click(QStringLiteral("audioButton")));
+    QML::CommunicationsWindow* stranger = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(QStringLiteral("+4989555010"), &stranger));
+    SceneDriver main = Scenario::mainScene();
+    REQUIRE(main.waitVisible(QStringLiteral("activeCommRow")));
+    REQUIRE(main.rightClick(main.items(QStringLiteral("activeCommRow")).value(0)));
+    QMenu* menu = nullptr;
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    const QStringList texts = ZentTest::menuTexts(menu);
+    QVERIFY2(
+        texts.contains(QStringLiteral("Hold Call")) && !texts.contains(QStringLiteral("Add Chat")),
+        qPrintable(texts.join(", ")));
+    ZentTest::closeMenus();
   }
 
   // "Chat" on the popup of a call from a contact without a chat open opens

@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <memory>
@@ -462,17 +463,30 @@ class ScenarioRoomsTest : public ZentTest::ScenarioTestObject {
   // menus offer only what the user may do with each room.
   void ownerModeratesTheRoom() {
     QMenu* menu = nullptr;
-    // Edit Room lists the members the owner may remove, public room or not.
+    // Edit Room of the public room offers nobody to remove: anyone may
+    // enter it. Made private, it lists its members; public again, none.
     REQUIRE(roomMenu(kReleasePlanning, &menu));
     REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Edit Room")}));
     Dialogs::ConfigureRoom* edit = nullptr;
     REQUIRE(ZentTest::waitForWindow<Dialogs::ConfigureRoom>(&edit));
     QPointer<Dialogs::ConfigureRoom> editing(edit);
     auto* members = edit->findChild<QListView*>(QStringLiteral("membersList"));
-    QTRY_VERIFY_WITH_TIMEOUT(members->model() && members->model()->rowCount() == 3,
-                             ZentTest::kWaitMs);
+    auto* isPublic = edit->findChild<QRadioButton*>(QStringLiteral("publicRoomButton"));
+    auto* isPrivate = edit->findChild<QRadioButton*>(QStringLiteral("privateRoomButton"));
+    QVERIFY(members && isPublic && isPrivate);
+    QVERIFY(isPublic->isChecked());
+    QVERIFY(!members->isEnabled());
+    QVERIFY(!members->model());
+    QTest::mouseClick(isPrivate, Qt::LeftButton, {}, QPoint(4, isPrivate->height() / 2));
+    QVERIFY(isPrivate->isChecked());
     QVERIFY(members->isEnabled());
-    edit->close();
+    QVERIFY(members->model());
+    QTRY_COMPARE_WITH_TIMEOUT(members->model()->rowCount(), 3, ZentTest::kWaitMs);
+    QTest::mouseClick(isPublic, Qt::LeftButton, {}, QPoint(4, isPublic->height() / 2));
+    QVERIFY(!members->isEnabled());
+    QVERIFY(!members->model());
+    QTest::mouseClick(edit->findChild<QPushButton*>(QStringLiteral("cancelButton")),
+                      Qt::LeftButton);
     QTRY_VERIFY(!editing || !editing->isVisible());
     REQUIRE(roomMenu(kReleasePlanning, &menu));
     QCOMPARE(ZentTest::menuTexts(menu), QStringList({"Join Room", "Edit Room", "Delete Room"}));

@@ -188,6 +188,16 @@ CommunicationSession* CommsSessionController::receiveSession(int contactId,
           << "The party writes in the chat already running with it";
       return open;
     }
+  // One party, one window: a screen the party offers to share while its
+  // chat or call with the user runs is offered there.
+  if (kind == CommunicationSession::KindWebCollab)
+    if (CommunicationSession* open = runningSessionWithoutShare(contactId)) {
+      TP_LOG("RAZ::Controllers::CommsSessionController::receiveSession",
+             TP::Core::Logging::LevelInformation)
+          << "The party offers its share in the session already running with it";
+      open->offerPartyShare(contact->getDisplayName());
+      return open;
+    }
   // A caller known by a number alone calls from that number; a chat comes
   // from the party's chat address, the one the user's own chats with it
   // use.
@@ -251,6 +261,16 @@ CommunicationSession* CommsSessionController::runningChatWith(
   for (CommunicationSession* s : qAsConst(m_sessions))
     if (s != other && s->contactId() == contactId && s->chatActive() && !s->isGroup()) chat = s;
   return chat;
+}
+
+CommunicationSession* CommsSessionController::runningSessionWithoutShare(int contactId) const {
+  if (contactId <= 0) return nullptr;
+  CommunicationSession* found = nullptr;
+  for (CommunicationSession* s : qAsConst(m_sessions))
+    if (s->contactId() == contactId && (s->chatActive() || s->callActive()) && !s->isGroup() &&
+        !s->webCollabActive())
+      found = s;
+  return found;
 }
 
 void CommsSessionController::closeSession(CommunicationSession* session) {
@@ -454,6 +474,15 @@ void CommsSessionController::createChat(const QList<RAZ::Contacts::ContactPtr>& 
     QStringList names;
     for (const auto& c : valid) names << c->getDisplayName();
     session->setGroupChatSubject(names.join(QStringLiteral(", ")));
+    // Everybody chosen is in the chat from its start, under the name the
+    // list gives them: the window lists them, and what each writes is
+    // signed with that name, never with a chat address.
+    if (RAZ::Models::ChatParticipants* people =
+            session->getChatInterface() ? session->getChatInterface()->getParticipants() : nullptr)
+      for (const auto& c : valid) {
+        people->addParticipant(c->getDisplayName(), RAZ::Data::ChatParticipant::Member, c.data());
+        people->add(c->getJid(), c->getDisplayName());
+      }
     // The user opens the chat with the people chosen: nothing to wait for
     // before its window shows.
     session->setRoomJoined(true);
@@ -643,7 +672,7 @@ void CommsSessionController::actOnSession(CommunicationSession* session, int id)
           if (guard) guard->activate();
         });
       } else {
-        session->openChat();
+        session->userOpensChat();
       }
       break;
     case RAZ::Actions::Action::Call:

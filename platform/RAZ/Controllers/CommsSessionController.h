@@ -214,6 +214,9 @@ class CommsSessionController : public QObject {
   // other than `other`; null for none (or no contact).
   RAZ::Controllers::CommunicationSession* runningChatWith(
       int contactId, const RAZ::Controllers::CommunicationSession* other = nullptr) const;
+  // The newest one-to-one session with a chat or a call with the contact
+  // that shows no share; null for none.
+  RAZ::Controllers::CommunicationSession* runningSessionWithoutShare(int contactId) const;
   // Joins the parties (contact ids, comma separated, and an address) to
   // the session's call: a party on a call of the user's of its own is
   // taken from that call (which ends), an idle party who is online is

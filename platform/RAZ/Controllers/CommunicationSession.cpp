@@ -68,7 +68,7 @@ void CommunicationSession::updateState() {
   if (now == m_state) return;
   const uint before = m_state;
   m_state = now;
-  emit sessionStateChanged(this, before, now, m_incoming && !m_userChange);
+  emit sessionStateChanged(this, before, now, (m_incoming || m_partyChange) && !m_userChange);
   emit actionsChanged();
 }
 
@@ -120,8 +120,10 @@ RAZ::Contacts::IContact* CommunicationSession::getContact() const {
 QList<RAZ::Actions::ActionData> CommunicationSession::getActions() const {
   using RAZ::Actions::Action;
   using RAZ::Actions::ActionData;
-  QList<ActionData> actions{ActionData(Action::Chat), ActionData(Action::Call),
-                            ActionData(Action::VideoCall)};
+  QList<ActionData> actions;
+  // A chat is added only where the party has a chat address.
+  if (chatActive() || isGroup() || !chatAddress().isEmpty()) actions << ActionData(Action::Chat);
+  actions << ActionData(Action::Call) << ActionData(Action::VideoCall);
   // The party's own entries (profile, or adding a party outside the list).
   if (RAZ::Contacts::IContact* contact = getContact())
     actions << ActionData(Action::ViewProfile)
@@ -194,12 +196,31 @@ void CommunicationSession::callRecordStopClicked() {
   if (m_call) m_call->setRecordingState(RAZ::MediaEngine::CallBasePtr::NotRecording);
 }
 
+void CommunicationSession::userOpensChat() {
+  m_userChange = true;
+  openChat();
+  m_userChange = false;
+}
+
+QString CommunicationSession::chatAddress() const {
+  if (m_kind == KindGroupChat || m_kind == KindMyRoom) return m_uri;
+  // The party's chat address: a call's address reaches nobody who chats.
+  if (RAZ::Contacts::IContact* contact = getContact())
+    if (!contact->getJid().isEmpty()) return contact->getJid();
+  return m_kind == KindChat ? m_uri : QString();
+}
+
 void CommunicationSession::openChat() {
   if (m_chat) return;
+  const QString address = chatAddress();
   if (m_kind == KindGroupChat || m_kind == KindMyRoom)
     m_chat = new XmppChat(m_uri, this);
   else
-    m_chat = new ChatInterface(m_uri, false, this);
+    m_chat = new ChatInterface(address.isEmpty() ? m_uri : address, false, this);
+  // The party writes under its chat address; the chat knows its name.
+  if (!m_chat->isRoom() && !address.isEmpty())
+    if (RAZ::Contacts::IContact* contact = getContact())
+      m_chat->getParticipants()->rename(address, contact->getDisplayName());
   if (!m_chat->isRoom())
     if (auto* controller = qobject_cast<CommsSessionController*>(parent()))
       m_chat->setFtModel(controller->transfersWith(getContact()));
@@ -237,7 +258,27 @@ void CommunicationSession::setWebCollab(RAZ::Webcollab::WebcollabBase* collab) {
   updateState();
 }
 
-void CommunicationSession::closeWebcollab() { setWebCollab(nullptr); }
+void CommunicationSession::closeWebcollab() {
+  // The end of a share the party offered is the party's change too: the
+  // window the user reads the chat in is not brought forward for it.
+  const bool party = m_partyShare;
+  m_partyShare = false;
+  m_partyChange = party;
+  setWebCollab(nullptr);
+  m_partyChange = false;
+}
+
+void CommunicationSession::offerPartyShare(const QString& sharer) {
+  if (m_webcollab) return;
+  auto* collab = new RAZ::Webcollab::WebcollabBase(QStringList{sharer});
+  collab->setState(RAZ::Webcollab::WebcollabBase::StateInvited);
+  m_partyShare = true;
+  m_partyChange = true;
+  // This client views the share with its own viewer: the user may accept.
+  setShareAvailable(true);
+  setWebCollab(collab);
+  m_partyChange = false;
+}
 
 void CommunicationSession::setCallerName(const QString& value) {
   if (assign(m_callerName, value)) emit callerNameChanged();

@@ -227,10 +227,21 @@ class CommunicationSession : public RAZ::Actions::Source {
  public:
   // Building and changing the session (controller and demo service).
   void setCall(RAZ::MediaEngine::CallBasePtr* call);
+  // Opens the session's chat: a room's, or the party's at its chat address.
   void openChat();
+  // The user adds a chat to the session (to a call the party started too):
+  // reported as the user's change, so the window comes forward for it.
+  void userOpensChat();
+  // Where the session's chat goes: the room, the party's chat address (its
+  // contact's), or nothing for a party with none.
+  QString chatAddress() const;
   void closeChat();
   void setWebCollab(RAZ::Webcollab::WebcollabBase* collab);
   void closeWebcollab();
+  // The party offers to share its screen in this running session (its chat
+  // or call with the user): the share waits for the user's answer. Reported
+  // as the party's change, and so is the share's end.
+  void offerPartyShare(const QString& sharer);
   void setCallerName(const QString& name);
   void setContactName(const QString& name);
   void setUpdatingToVideo(bool on);
@@ -347,6 +358,11 @@ class CommunicationSession : public RAZ::Actions::Source {
   uint m_state = StateNothing;
   // A change the user made (not the party): reported as not incoming.
   bool m_userChange = false;
+  // A change the party made in a session the user started: reported as
+  // incoming.
+  bool m_partyChange = false;
+  // The share is one the party offered in this running session.
+  bool m_partyShare = false;
   QStringList m_conferenceParties;
   RAZ::Models::ChatParticipants* m_conferenceList = nullptr;
   bool m_roomJoined = false;

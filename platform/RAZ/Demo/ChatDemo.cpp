@@ -81,6 +81,13 @@ ChatDemo::ChatDemo(ChatInterface* chat, const QString& ownAddress)
     connect(model, &RAZ::Models::ChatModel::historyDeleted, this, [this] {
       if (m_chat) Service::instance().forgetChatArchive(m_ownAddress, m_chat->peer());
     });
+    if (RAZ::Models::FTModel* ft = chat->getFtModel()) {
+      restoreTransfers(ft, Service::instance().chatTransfers(ownAddress, chat->peer()));
+      const QString peer = chat->peer();
+      connect(ft, &RAZ::Models::FTModel::newFTAdded, this, [ownAddress, peer](FTAdapter* transfer) {
+        keepTransfer(ownAddress, peer, transfer);
+      });
+    }
   }
   connect(chat, &ChatInterface::messageSent, this, &ChatDemo::onMessageSent);
   if (RAZ::Models::FTModel* ft = chat->getFtModel()) {
@@ -91,6 +98,68 @@ ChatDemo::ChatDemo(ChatInterface* chat, const QString& ownAddress)
     connect(m_offerTimer, &QTimer::timeout, this, &ChatDemo::offerSomething);
     if (Service::instance().presenceChanges()) m_offerTimer->start();
   }
+}
+
+void ChatDemo::restoreTransfers(RAZ::Models::FTModel* model, const QList<QVariantMap>& kept) {
+  for (const QVariantMap& entry : kept) {
+    const QString id = entry.value(QStringLiteral("id")).toString();
+    const int direction = entry.value(QStringLiteral("direction")).toInt();
+    const QDateTime time = entry.value(QStringLiteral("time")).toDateTime();
+    // Held already: the contact's transfers outlive a chat of this sign-in.
+    if (id.isEmpty() || !time.isValid() || model->getFt(id) ||
+        (direction != FTAdapter::Sending && direction != FTAdapter::Receiving))
+      continue;
+    auto* transfer = new FTAdapter(id, entry.value(QStringLiteral("peer")).toString(), direction,
+                                   entry.value(QStringLiteral("name")).toString(),
+                                   entry.value(QStringLiteral("size")).toLongLong());
+    transfer->setTime(time);
+    transfer->setFilePath(entry.value(QStringLiteral("path")).toString());
+    transfer->setValid(entry.value(QStringLiteral("valid"), true).toBool());
+    transfer->setError(entry.value(QStringLiteral("error")).toString());
+    transfer->setProgress(entry.value(QStringLiteral("percent")).toInt());
+    auto state = static_cast<FTAdapter::State>(entry.value(QStringLiteral("state")).toInt());
+    switch (state) {
+      case FTAdapter::StateSent:
+      case FTAdapter::StateCancelled:
+      case FTAdapter::StateFailed:
+      case FTAdapter::StateTimedOut:
+      case FTAdapter::StateEncryptionMismatch:
+      case FTAdapter::StateReceived:
+        break;
+      default:
+        // Offered or under way when the program ended: that run is over,
+        // and nobody is left to answer or finish it.
+        state = FTAdapter::StateCancelled;
+    }
+    transfer->setState(state);
+    model->addHistory(transfer);
+  }
+}
+
+void ChatDemo::keepTransfer(const QString& ownAddress, const QString& peer, FTAdapter* transfer) {
+  if (!transfer) return;
+  const auto keep = [ownAddress, peer, transfer] {
+    // A chat history deleted took its files along, this one too.
+    auto* model = qobject_cast<RAZ::Models::FTModel*>(transfer->parent());
+    if (model && model->getFt(transfer->getId()) != transfer) return;
+    Service::instance().archiveChatTransfer(
+        ownAddress, peer,
+        {{QStringLiteral("id"), transfer->getId()},
+         {QStringLiteral("direction"), transfer->getDirection()},
+         {QStringLiteral("peer"), transfer->getPeerId()},
+         {QStringLiteral("name"), transfer->getFileName()},
+         {QStringLiteral("size"), transfer->getFileSize()},
+         {QStringLiteral("path"), transfer->getFilePath()},
+         {QStringLiteral("state"), static_cast<int>(transfer->getState())},
+         {QStringLiteral("percent"), transfer->getPercent()},
+         {QStringLiteral("valid"), transfer->isValid()},
+         {QStringLiteral("error"), transfer->getError()},
+         {QStringLiteral("time"), transfer->getTime()}});
+  };
+  keep();
+  // Every step it takes, as long as it lives: a transfer goes on (or is
+  // cancelled) after the chat it began in has closed.
+  connect(transfer, &FTAdapter::stateChanged, transfer, keep);
 }
 
 void ChatDemo::attach(ChatInterface* chat, const QString& ownAddress) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include "RAZ/Data/FTAdapter.h"
 #include "RAZ/Data/Message.h"
@@ -15,6 +16,9 @@ namespace Controllers {
 class ChatInterface;
 class CommunicationSession;
 }  // namespace Controllers
+namespace Models {
+class FTModel;
+}
 namespace Demo {
 
 // The demo service's side of one chat: the peer types before answering,
@@ -75,6 +79,12 @@ class ChatDemo : public QObject {
  private:
   ChatDemo(RAZ::Controllers::ChatInterface* chat, const QString& ownAddress);
   void archive(const RAZ::Data::Message::Data& message);
+  // Gives the contact's transfers back the files the service kept of the
+  // chat, those it holds already aside.
+  static void restoreTransfers(RAZ::Models::FTModel* model, const QList<QVariantMap>& kept);
+  // Keeps the transfer with the chat's messages, and each of its steps.
+  static void keepTransfer(const QString& ownAddress, const QString& peer,
+                           RAZ::Data::FTAdapter* transfer);
   void onMessageSent();
   // The user's offer waits for the peer, who takes it after a moment.
   void onTransferAdded(RAZ::Data::FTAdapter* transfer);

@@ -14,6 +14,7 @@
 #include "RAZ/Demo/ChatDemo.h"
 #include "RAZ/Demo/Service.h"
 #include "RAZ/MediaEngine/CallBasePtr.h"
+#include "RAZ/Models/ChatParticipants.h"
 #include "RAZ/Presence/PresenceData.h"
 #include "RAZ/Presence/PresenceState.h"
 #include "RAZ/Sessions/SessionManagerBase.h"
@@ -159,8 +160,20 @@ void CommsDemo::onSessionStarted(CommunicationSession* session, bool incoming) {
   // Gone with its call: the others say who is still on the phone.
   connect(session, &QObject::destroyed, this,
           [this] { QTimer::singleShot(0, this, &CommsDemo::followCalls); });
+  followChat(session, incoming);
+  // A chat added later (to a call) is answered as one started with it.
+  QPointer<CommunicationSession> started(session);
+  connect(session, &CommunicationSession::chatActiveChanged, this, [this, started] {
+    if (started) followChat(started, false);
+  });
+}
+
+void CommsDemo::followChat(CommunicationSession* session, bool incoming) {
   ChatInterface* chat = session->getChatInterface();
-  if (!chat) return;
+  // Once for each chat: a chat that ended and a new one are two chats.
+  const char* const followed = "zentDemoFollowed";
+  if (!chat || chat->property(followed).toBool()) return;
+  chat->setProperty(followed, true);
   QPointer<ChatInterface> guard(chat);
   // The peer writes under its address; only somebody online answers. The
   // party is the one the list knows now and later (its presence may change
@@ -175,6 +188,26 @@ void CommsDemo::onSessionStarted(CommunicationSession* session, bool incoming) {
       if (guard) emit guard->messageReceived(party, Service::tr("Sounds good."));
     });
   };
+  // A chat with several people chosen from the list: the first of them
+  // online when a message arrives answers, as in a room.
+  if (chat->isRoom() && session->contactId() > 0 &&
+      session->kind() == CommunicationSession::KindGroupChat) {
+    connect(chat, &ChatInterface::messageSent, this, [guard, contacts](const QString&) {
+      QTimer::singleShot(kAnswerDelayMs, guard.data(), [guard, contacts] {
+        RAZ::Models::ChatParticipants* people = guard ? guard->getParticipants() : nullptr;
+        if (!people || !contacts) return;
+        const QAbstractItemModel* rows = people->model();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+          const QString jid = rows->index(row, 0).data(Qt::UserRole).toString();
+          RAZ::Contacts::ContactPtr member = contacts->getContactByJid(jid);
+          if (!member || !member->isOnline()) continue;
+          emit guard->messageReceived(jid, Service::tr("Noted, thanks."));
+          return;
+        }
+      });
+    });
+    return;
+  }
   // Messages to somebody offline wait for the person, who reads them and
   // answers once back online.
   const char* const waiting = "zentMessagesWaiting";

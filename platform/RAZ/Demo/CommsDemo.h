@@ -69,6 +69,8 @@ class CommsDemo : public QObject, public RAZ::Controllers::PartySide {
   CommsDemo(RAZ::Controllers::CommsSessionController* comms, const QString& address,
             QObject* parent);
   void onSessionStarted(RAZ::Controllers::CommunicationSession* session, bool incoming);
+  // The party's side of the session's chat, when it has one: it answers.
+  void followChat(RAZ::Controllers::CommunicationSession* session, bool incoming);
   // Once the user is in the room, a member other than the user answers
   // what the user says (once per chat, however often the user gets in).
   void membersAnswer(RAZ::Controllers::XmppChat* chat);

@@ -347,6 +347,7 @@ void Service::reset() {
   m_presences.clear();
   m_voiceMails.clear();
   m_chatArchives.clear();
+  m_chatTransfers.clear();
   // A service started afresh: nothing kept from before.
   m_storeRead = true;
   m_storeSetAside.clear();
@@ -404,6 +405,7 @@ void Service::reloadStore() {
   m_voiceMails.clear();
   m_answeredRequests.clear();
   m_chatArchives.clear();
+  m_chatTransfers.clear();
   RAZ::Xsi::CallSettingsStore::instance().fromVariant(QVariantMap());
   m_storeRead = false;
   ensureStore();
@@ -478,13 +480,24 @@ void Service::ensureStore() const {
       while (kept.size() > kChatArchiveSize) kept.removeFirst();
     }
   }
+  // Stores written before the service kept files have none: their chats
+  // are messages only.
+  const QVariantMap transfers = data.value(QStringLiteral("chatTransfers")).toMap();
+  for (auto owner = transfers.constBegin(); owner != transfers.constEnd(); ++owner) {
+    const QVariantMap peers = owner.value().toMap();
+    for (auto peer = peers.constBegin(); peer != peers.constEnd(); ++peer) {
+      const QVariantList entries = peer.value().toList();
+      for (const QVariant& entry : entries)
+        keepTransfer(m_chatTransfers[owner.key()][archivePeer(peer.key())], entry.toMap());
+    }
+  }
 }
 
 void Service::writeStore() {
   ensureStore();
   const QString path = storePath();
   if (path.isEmpty()) return;
-  QVariantMap accounts, locations, presences, mails, answered, archives;
+  QVariantMap accounts, locations, presences, mails, answered, archives, transfers;
   for (auto it = m_accounts.constBegin(); it != m_accounts.constEnd(); ++it)
     accounts.insert(it.key(), it.value());
   for (auto it = m_locations.constBegin(); it != m_locations.constEnd(); ++it)
@@ -507,6 +520,15 @@ void Service::writeStore() {
     }
     archives.insert(owner.key(), peers);
   }
+  for (auto owner = m_chatTransfers.constBegin(); owner != m_chatTransfers.constEnd(); ++owner) {
+    QVariantMap peers;
+    for (auto peer = owner.value().constBegin(); peer != owner.value().constEnd(); ++peer) {
+      QVariantList entries;
+      for (const QVariantMap& entry : peer.value()) entries << entry;
+      peers.insert(peer.key(), entries);
+    }
+    transfers.insert(owner.key(), peers);
+  }
   const QVariantMap data{
       {QStringLiteral("accounts"), accounts},
       {QStringLiteral("locations"), locations},
@@ -514,6 +536,7 @@ void Service::writeStore() {
       {QStringLiteral("voiceMails"), mails},
       {QStringLiteral("answeredRequests"), answered},
       {QStringLiteral("chatArchives"), archives},
+      {QStringLiteral("chatTransfers"), transfers},
       {QStringLiteral("callSettings"), RAZ::Xsi::CallSettingsStore::instance().toVariant()}};
   const QByteArray bytes = StoreFile::write(data);
   QString error;
@@ -639,11 +662,46 @@ void Service::archiveChatMessage(const QString& address, const QString& peer,
   writeStore();
 }
 
+QList<QVariantMap> Service::chatTransfers(const QString& address, const QString& peer) const {
+  ensureStore();
+  return m_chatTransfers.value(address.trimmed().toLower()).value(archivePeer(peer));
+}
+
+void Service::archiveChatTransfer(const QString& address, const QString& peer,
+                                  const QVariantMap& entry) {
+  ensureStore();
+  if (!keepTransfer(m_chatTransfers[address.trimmed().toLower()][archivePeer(peer)], entry)) return;
+  writeStore();
+}
+
+bool Service::keepTransfer(QList<QVariantMap>& kept, const QVariantMap& entry) {
+  const QString id = entry.value(QStringLiteral("id")).toString();
+  if (id.isEmpty() || !entry.value(QStringLiteral("time")).toDateTime().isValid()) return false;
+  // A transfer reported again (it ran, it arrived) stands where it began.
+  for (QVariantMap& known : kept) {
+    if (known.value(QStringLiteral("id")).toString() != id) continue;
+    if (known == entry) return false;
+    known = entry;
+    return true;
+  }
+  const QDateTime time = entry.value(QStringLiteral("time")).toDateTime();
+  int at = kept.size();
+  while (at > 0 && time < kept.at(at - 1).value(QStringLiteral("time")).toDateTime()) --at;
+  kept.insert(at, entry);
+  while (kept.size() > kChatArchiveSize) kept.removeFirst();
+  return true;
+}
+
 void Service::forgetChatArchive(const QString& address, const QString& peer) {
   ensureStore();
-  auto owner = m_chatArchives.find(address.trimmed().toLower());
-  if (owner == m_chatArchives.end() || !owner->remove(archivePeer(peer))) return;
-  writeStore();
+  const QString owner = address.trimmed().toLower();
+  const QString key = archivePeer(peer);
+  bool forgot = false;
+  for (auto* archive : {&m_chatArchives, &m_chatTransfers}) {
+    auto chats = archive->find(owner);
+    if (chats != archive->end() && chats->remove(key)) forgot = true;
+  }
+  if (forgot) writeStore();
 }
 
 QString Service::archivePeer(const QString& peer) {
@@ -857,7 +915,8 @@ bool Service::incomingSession(int contactId, RAZ::Controllers::CommunicationSess
     const QList<RAZ::Controllers::CommunicationSession*> running = comms->commsList();
     RAZ::Controllers::CommunicationSession* started = comms->receiveSession(contactId, kind);
     // The party's chat with the user was open already: it writes there.
-    if (started && running.contains(started))
+    if (started && running.contains(started) &&
+        kind == RAZ::Controllers::CommunicationSession::KindChat)
       CommsDemo::partyStartsWriting(started->getChatInterface());
   });
   return true;

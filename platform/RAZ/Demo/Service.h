@@ -192,6 +192,14 @@ class Service : public QObject {
   static constexpr int kChatArchiveSize = 500;
   QList<QVariantMap> chatArchive(const QString& address, const QString& peer) const;
   void archiveChatMessage(const QString& address, const QString& peer, const QVariantMap& entry);
+  // The files of that chat, sent and received, kept with its messages: each
+  // a map of "id", "direction", "peer", "name", "size", "path", "state",
+  // "percent", "valid", "error" and "time", oldest first. A transfer is kept
+  // once, as it stood at its last report; the newest kChatArchiveSize are
+  // kept.
+  QList<QVariantMap> chatTransfers(const QString& address, const QString& peer) const;
+  void archiveChatTransfer(const QString& address, const QString& peer, const QVariantMap& entry);
+  // Forgets the chat's messages and its files.
   void forgetChatArchive(const QString& address, const QString& peer);
   // A peer's archive key: its address without a "sip:" or "xmpp:" scheme,
   // so that the chats it started and those the user started are one.
@@ -323,6 +331,9 @@ class Service : public QObject {
   void ensureStore() const;
   void keepUnreadStore(const QString& problem) const;
   void writeStore();
+  // Puts a transfer into a chat's kept ones, over its earlier report; false
+  // when that changes nothing (or it is no transfer: no id or time).
+  static bool keepTransfer(QList<QVariantMap>& kept, const QVariantMap& entry);
 
   RAZ::Sessions::Error m_nextError = RAZ::Sessions::ErrorNone;
   int m_signinAttempts = 0;
@@ -341,6 +352,8 @@ class Service : public QObject {
   mutable QHash<QString, QSet<int>> m_answeredRequests;
   // Own address -> peer -> messages.
   mutable QHash<QString, QHash<QString, QList<QVariantMap>>> m_chatArchives;
+  // Own address -> peer -> transfers.
+  mutable QHash<QString, QHash<QString, QList<QVariantMap>>> m_chatTransfers;
   mutable bool m_storeRead = false;
   mutable QString m_storeSetAside;
   bool m_storePending = false;

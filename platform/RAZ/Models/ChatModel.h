@@ -23,6 +23,9 @@ class ChatModel : public QObject {
   enum MessageAge { Session = 0, Yesterday = 1, LastWeek = 2, LastMonth = 3, All = 4 };
   Q_ENUM(MessageAge)
   static constexpr int kRecentSecs = 24 * 60 * 60;
+  // Where a period (MessageAge) of the history begins; invalid for All. The
+  // chat's transfers are shown by the same periods.
+  static QDateTime cutOff(int age);
 
   explicit ChatModel(QObject* parent = nullptr);
   ~ChatModel() override;
@@ -61,7 +64,6 @@ class ChatModel : public QObject {
   void historyDeleted();
 
  private:
-  static QDateTime cutOff(int age);
   void rebuild();
 
   QList<RAZ::Data::Message::Data> m_history;  // stored, oldest first

@@ -1,10 +1,11 @@
 #include "RAZ/Models/FTModel.h"
 
 #include <QMetaMethod>
-
-#include <QDate>
+#include <QUuid>
 
 #include <TP/Core/Logging.h>
+
+#include "RAZ/Models/ChatModel.h"
 
 namespace RAZ {
 namespace Models {
@@ -14,8 +15,9 @@ using RAZ::Data::FTAdapter;
 FTModel::FTModel(QObject* parent) : QObject(parent) {}
 
 QString FTModel::newTransferId() {
-  static int next = 1;
-  return QStringLiteral("ft%1").arg(next++);
+  // Transfers kept from earlier runs come back with their ids: a count
+  // started afresh at every run would give a new transfer an old one's id.
+  return QStringLiteral("ft-") + QUuid::createUuid().toString(QUuid::Id128);
 }
 
 FTModel::~FTModel() = default;
@@ -33,23 +35,9 @@ FTAdapter* FTModel::getLastFt() const {
 }
 
 QList<FTAdapter*> FTModel::getTransfersFrom(int age) const {
-  const QDateTime today(QDate::currentDate(), QTime(0, 0));
-  QDateTime from;
-  switch (age) {
-    case Yesterday:
-      from = today.addDays(-1);
-      break;
-    case LastWeek:
-      from = today.addDays(-7);
-      break;
-    case LastMonth:
-      from = today.addMonths(-1);
-      break;
-    case All:
-      break;
-    default:
-      from = today;
-  }
+  // A chat's files go with its messages: the same periods, the recent
+  // conversation included.
+  const QDateTime from = RAZ::Models::ChatModel::cutOff(age);
   QList<FTAdapter*> out;
   for (const auto& t : m_transfers)
     if (t && (!from.isValid() || t->getTime() >= from)) out << t;
@@ -61,6 +49,20 @@ void FTModel::addTransfer(FTAdapter* transfer) {
   transfer->setParent(this);
   m_transfers.append(transfer);
   emit newFTAdded(transfer);
+}
+
+void FTModel::addHistory(FTAdapter* transfer) {
+  if (!transfer) return;
+  if (getFt(transfer->getId())) {
+    delete transfer;
+    return;
+  }
+  transfer->setParent(this);
+  int at = m_transfers.size();
+  while (at > 0 &&
+         (!m_transfers.at(at - 1) || transfer->getTime() < m_transfers.at(at - 1)->getTime()))
+    --at;
+  m_transfers.insert(at, transfer);
 }
 
 void FTModel::deleteHistory() {

@@ -29,7 +29,12 @@ class FTModel : public QObject {
   // --- Service side ---
   // Takes the transfer and reports it with newFTAdded.
   void addTransfer(RAZ::Data::FTAdapter* transfer);
-  // An id for a new transfer that no other transfer of the process has.
+  // Takes a transfer of an earlier run, which the service kept: it takes
+  // its place by time and is not reported (nobody offers it anew). One with
+  // the id of a transfer held already is deleted at once.
+  void addHistory(RAZ::Data::FTAdapter* transfer);
+  // An id for a new transfer that no other transfer has, of this run or of
+  // any other.
   static QString newTransferId();
 
  public slots:

@@ -115,7 +115,12 @@ QString CommunicationSessionUiHelper::getCommunicationStatusTip(QObject* object)
   const uint state = session->getState();
   QString tip;
   RAZ::Webcollab::WebcollabBase* collab = session->getWebCollab();
-  if ((state & CommunicationSession::StateWebCollab) && collab &&
+  // A share offered beside a chat or call is viewed once the user says yes.
+  const bool offered =
+      collab && !collab->isOwner() &&
+      collab->getState() == RAZ::Webcollab::WebcollabBase::StateInvited &&
+      (state & (CommunicationSession::StateChat | CommunicationSession::StateCall));
+  if ((state & CommunicationSession::StateWebCollab) && collab && !offered &&
       collab->getState() != RAZ::Webcollab::WebcollabBase::StateIdle)
     tip = collab->isOwner() ? tr("Sharing Desktop") : tr("Viewing Share");
   if (tip.isEmpty() && (state & CommunicationSession::StateCall) && session->getCall())

@@ -26,6 +26,7 @@
 #include "Utils/NotificationManager.h"
 #include "Utils/PreferencesWatcher.h"
 #include "Utils/WindowManager.h"
+#include "Widgets/Notifications/CommunicationNotification.h"
 #include "libqml/components/CommunicationsWindow.h"
 #include "libqml/components/MainWindow.h"
 #include "libqml/window/FirstFrame.h"
@@ -284,14 +285,24 @@ void CommunicationsWindowManager::showShareNotification(CommunicationSession* se
   QML::CommunicationNotification* notification = m_notifications->addCommunicationNotification(
       session, QML::CommunicationNotification::WebcollabNotification);
   if (!notification) return;
-  // The window takes the answer to the share (it wires the share to it);
-  // turning the invitation down ends the session and its window.
+  // The window takes the answer to the share (it wires the share to it).
   connect(notification, SIGNAL(webcollabNotificationAccepted()), window,
           SIGNAL(webcollabNotificationAccepted()));
   connect(notification, SIGNAL(webcollabNotificationAccepted()), window, SLOT(showAndActivate()));
   connect(notification, SIGNAL(webcollabNotificationIgnored()), window,
           SIGNAL(webcollabNotificationIgnored()));
-  connect(notification, SIGNAL(webcollabNotificationIgnored()), window, SLOT(close()));
+  // Turning the invitation down ends a session that is only the share, and
+  // its window; offered beside a chat or call, only the share goes.
+  using S = CommunicationSession;
+  if (session->getState() & (S::StateChat | S::StateCall)) {
+    QPointer<CommunicationSession> guard(session);
+    connect(notification, &QML::CommunicationNotification::webcollabNotificationIgnored, this,
+            [guard] {
+              if (guard && guard->webCollabActive()) guard->closeWebcollab();
+            });
+  } else {
+    connect(notification, SIGNAL(webcollabNotificationIgnored()), window, SLOT(close()));
+  }
   connect(window, SIGNAL(destroyed()), notification, SLOT(close()));
 }
 
@@ -317,6 +328,11 @@ void CommunicationsWindowManager::sessionStateChanged(CommunicationSession* sess
 
   RAZ::Webcollab::WebcollabBase* collab = session->getWebCollab();
   if (collab) QQmlEngine::setObjectOwnership(collab, QQmlEngine::CppOwnership);
+  // The party offers its screen in a session that runs already (its chat,
+  // its call): asked as a share of its own is, and seen in this window.
+  if (collab && !collab->isOwner() && incoming && began(S::StateWebCollab) &&
+      collab->getState() == RAZ::Webcollab::WebcollabBase::StateInvited)
+    showShareNotification(session, window);
   if (collab && collab->isOwner()) {
     if (began(S::StateWebCollab))
       window->activateShare();

@@ -207,12 +207,11 @@ void ConfigureRoom::disableCreate() {
 }
 
 void ConfigureRoom::privateStatusChanged(bool checked) {
-  Q_UNUSED(checked)
   if (m_creationMode) return;
-  // The owner removes people from a public room as from a private one: a
-  // list greyed and empty while people are in the room offers nothing.
-  m_ui->membersWidget->setEnabled(true);
-  m_ui->membersList->setModel(m_members);
+  // Membership exists only in a private room: anyone may enter a public one,
+  // so there is nobody to take off its list.
+  m_ui->membersWidget->setEnabled(checked);
+  m_ui->membersList->setModel(checked ? m_members : nullptr);
 }
 
 void ConfigureRoom::removeClicked() {

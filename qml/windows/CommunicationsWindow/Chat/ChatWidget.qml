@@ -302,54 +302,96 @@ FocusScope {
 
         // The files offered and not yet answered, each with the answers its
         // entry in the page offers: the page's links are out of reach of
-        // the keyboard and of a screen reader, these are Tab stops.
-        Column {
+        // the keyboard and of a screen reader, these are Tab stops. However
+        // many wait, the bar takes at most two rows, and never more than a
+        // third of the room below the history choice (half where that holds
+        // less than one row): the others scroll, and the conversation keeps
+        // its room and its newest entry in view.
+        Item {
             id: offerBar
             objectName: "offerBar"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             readonly property var offers: chat.model && chat.model.pendingOffers ? chat.model.pendingOffers : []
             readonly property real rowHeight: ZPalette.controlHeight + ZPalette.unit * 2
+            readonly property real room: messageList.height - historySelection.y - historySelection.height
+            readonly property int rowsShown: Math.max(1, Math.min(2, Math.floor(room / 3 / rowHeight)))
             visible: offers.length > 0
-            // Known at once, not after the column lays its rows out: the
+            // Known at once, not after the rows are laid out: the
             // transcript gives way in the same turn, and still shows its end.
-            height: offers.length * rowHeight
-            Repeater {
-                model: offerBar.offers
-                delegate: Rectangle {
-                    objectName: "offerRow"
-                    width: offerBar.width
-                    height: offerBar.rowHeight
-                    color: ZPalette.hover
-                    ZLabel {
-                        objectName: "offerText"
-                        anchors { left: parent.left; leftMargin: ZPalette.unit * 1.5; right: offerButtons.left
-                                  rightMargin: ZPalette.unit; verticalCenter: parent.verticalCenter }
-                        elide: Text.ElideMiddle
-                        textFormat: Text.PlainText
-                        color: ZPalette.surfaceText
-                        text: (qsTr("Offered file: %1") + chat.lc).arg(modelData.fileName)
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                    Row {
-                        id: offerButtons
-                        anchors { right: parent.right; rightMargin: ZPalette.unit * 1.5; verticalCenter: parent.verticalCenter }
-                        spacing: ZPalette.unit
-                        ZButton {
-                            objectName: "offerAcceptButton"
-                            primary: true
-                            text: qsTr("Accept") + chat.lc
-                            Accessible.description: modelData.fileName
-                            onClicked: chat.answerOffer(bridge.acceptClicked, modelData.id)
-                        }
-                        ZButton {
-                            objectName: "offerDeclineButton"
-                            text: qsTr("Decline") + chat.lc
-                            Accessible.description: modelData.fileName
-                            onClicked: chat.answerOffer(bridge.cancelClicked, modelData.id)
+            height: Math.min(offers.length * rowHeight, rowsShown * rowHeight, Math.max(0, room / 2))
+            // A row brought into view: the one whose button takes the
+            // keyboard, the newest offer as it comes.
+            function reveal(y) {
+                if (y < offerList.contentY)
+                    offerList.contentY = y;
+                else if (y + rowHeight > offerList.contentY + offerList.height)
+                    offerList.contentY = y + rowHeight - offerList.height;
+            }
+
+            Flickable {
+                id: offerList
+                objectName: "offerList"
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom
+                          right: offerScrollBar.visible ? offerScrollBar.left : parent.right }
+                clip: true
+                contentWidth: width
+                contentHeight: offerColumn.height
+                boundsBehavior: Flickable.StopAtBounds
+                // An offer come or gone: the newest in view.
+                onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
+                onHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
+                Column {
+                    id: offerColumn
+                    width: offerList.width
+                    height: offerBar.offers.length * offerBar.rowHeight
+                    Repeater {
+                        model: offerBar.offers
+                        delegate: Rectangle {
+                            id: offerRow
+                            objectName: "offerRow"
+                            width: offerColumn.width
+                            height: offerBar.rowHeight
+                            color: ZPalette.hover
+                            ZLabel {
+                                objectName: "offerText"
+                                anchors { left: parent.left; leftMargin: ZPalette.unit * 1.5; right: offerButtons.left
+                                          rightMargin: ZPalette.unit; verticalCenter: parent.verticalCenter }
+                                elide: Text.ElideMiddle
+                                textFormat: Text.PlainText
+                                color: ZPalette.surfaceText
+                                text: (qsTr("Offered file: %1") + chat.lc).arg(modelData.fileName)
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
+                            Row {
+                                id: offerButtons
+                                anchors { right: parent.right; rightMargin: ZPalette.unit * 1.5; verticalCenter: parent.verticalCenter }
+                                spacing: ZPalette.unit
+                                ZButton {
+                                    objectName: "offerAcceptButton"
+                                    primary: true
+                                    text: qsTr("Accept") + chat.lc
+                                    Accessible.description: modelData.fileName
+                                    onActiveFocusChanged: if (activeFocus) offerBar.reveal(offerRow.y)
+                                    onClicked: chat.answerOffer(bridge.acceptClicked, modelData.id)
+                                }
+                                ZButton {
+                                    objectName: "offerDeclineButton"
+                                    text: qsTr("Decline") + chat.lc
+                                    Accessible.description: modelData.fileName
+                                    onActiveFocusChanged: if (activeFocus) offerBar.reveal(offerRow.y)
+                                    onClicked: chat.answerOffer(bridge.cancelClicked, modelData.id)
+                                }
+                            }
                         }
                     }
                 }
+            }
+            ScrollBar {
+                id: offerScrollBar
+                objectName: "offerScrollBar"
+                anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                flickable: offerList
             }
         }
 
@@ -631,6 +673,9 @@ FocusScope {
     }
 
     onVisibleChanged: if (visible) input.forceActiveFocus()
+    // A chat added to a running call: the keyboard goes to its message
+    // field, as in a chat opened by itself, for the pane's turn to have it.
+    onChatInterfaceChanged: if (chatInterface !== null && !rootWindow.isFullscreen) input.forceActiveFocus()
     Component.onCompleted: {
         showPage();
         if (chatInterface && session && session.chatActive && !rootWindow.isFullscreen)

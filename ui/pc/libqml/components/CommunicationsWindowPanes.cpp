@@ -41,8 +41,14 @@ L::Flags CommunicationsWindow::layoutFlags(uint state) const {
             call->getVideoState() != CallBasePtr::VideoNone;
   f.audio = (state & CommunicationSession::StateCall) && !f.video;
   f.group = state & CommunicationSession::StateGroup;
+  // A share the party offers beside a chat or call shows once the user says
+  // yes: until then the window goes on as it was.
+  const bool offered =
+      collab && !collab->isOwner() &&
+      collab->getState() == RAZ::Webcollab::WebcollabBase::StateInvited &&
+      (state & (CommunicationSession::StateChat | CommunicationSession::StateCall));
   f.share = ((state & CommunicationSession::StateWebCollab) || m_session->webCollabActive()) &&
-            collab && collab->getState() != kShareClosed;
+            collab && collab->getState() != kShareClosed && !offered;
   f.viewer = collab && !collab->isOwner();
   f.chat = f.chatBit && m_session->chatActive();
   RAZ::Actions::Action* chatAction =
