@@ -1073,8 +1073,10 @@ class TestAccessibility : public QObject {
     // tabs with none in it.
     QTabWidget* tabs = prefs->findChild<QTabWidget*>(QStringLiteral("preferencesTabs"));
     QVERIFY(tabs);
+    // The keyboard starts on the tabs: Tab round the page and back onto them.
+    QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
     g_focusEvents.clear();
-    for (int i = 0; i < 80 && QApplication::focusWidget() != tabs->tabBar(); ++i)
+    for (int i = 0; i < 80 && (i == 0 || QApplication::focusWidget() != tabs->tabBar()); ++i)
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() == tabs->tabBar());
     const QString current = tabs->tabText(tabs->currentIndex()).remove(QLatin1Char('&'));
