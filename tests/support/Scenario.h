@@ -58,8 +58,9 @@ class Scenario {
 
   static Application* app();
   static RAZ::Demo::Service& demo();
-  // The service as a new start of the program finds it: it knows only what
-  // its store kept, with the test defaults of start().
+  // The service started afresh, its store deleted: it keeps nothing from
+  // before, and has the test defaults of start(). A restart that keeps what
+  // the store holds is signing out and `demo().reloadStore()`.
   static void freshService();
 
   // Signs in by typing `user` and the demo password into the sign-in window
