@@ -229,6 +229,29 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
  private:
   SoundServer m_server;
 
+  // Calls Alice at work from her menu: the calling tone plays, and her phone
+  // rings on (she would answer at her second ring) until the test lets go.
+  // Gives the call's window and its footer's speaker volume.
+  void callAliceRingingOn(QML::CommunicationsWindow** window, QQuickItem** slider) {
+    using namespace ZentTest::DemoPeople;
+    REQUIRE(Scenario::signIn());
+    QMenu* menu = nullptr;
+    REQUIRE(Scenario::openContactMenu(QString::fromUtf8(kAliceName), &menu));
+    QStringList path{QStringLiteral("Call")};
+    for (const ZentTest::MenuEntry& e : ZentTest::menuEntries(menu))
+      if (e.text == path.first() && e.hasSubmenu) path << QString::fromUtf8(kAliceWork);
+    REQUIRE(ZentTest::triggerMenuEntry(menu, path));
+    REQUIRE(Scenario::waitForCommsWindow(QString::fromUtf8(kAliceName), window));
+    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(),
+                              QList<Stream>({{"Zent", "Calling Tone", "desk", "phone"}}),
+                              ZentTest::kWaitMs);
+    QCOMPARE(Scenario::control("hold-called-parties"), QString("ok"));
+    SceneDriver footer(qobject_cast<QQuickWidget*>((*window)->footerView()));
+    REQUIRE(footer.waitVisible(QStringLiteral("footerVolume")));
+    *slider = footer.item(QStringLiteral("volumeSlider"));
+    QVERIFY(*slider);
+  }
+
  private slots:
   void initTestCase() {
     if (SoundServer::program().isEmpty())
@@ -293,25 +316,11 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
   // call's speaker is set; the mute and volume in the call's window act on
   // it as it plays. Ended, no stream stays.
   void aPlacedCallRingsBackWhereAndAsLoudAsTheCallIsHeard() {
-    using namespace ZentTest::DemoPeople;
-    REQUIRE(Scenario::signIn());
-    QMenu* menu = nullptr;
-    REQUIRE(Scenario::openContactMenu(QString::fromUtf8(kAliceName), &menu));
-    QStringList path{QStringLiteral("Call")};
-    for (const ZentTest::MenuEntry& e : ZentTest::menuEntries(menu))
-      if (e.text == path.first() && e.hasSubmenu) path << QString::fromUtf8(kAliceWork);
-    REQUIRE(ZentTest::triggerMenuEntry(menu, path));
     QML::CommunicationsWindow* window = nullptr;
-    REQUIRE(Scenario::waitForCommsWindow(QString::fromUtf8(kAliceName), &window));
-    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(),
-                              QList<Stream>({{"Zent", "Calling Tone", "desk", "phone"}}),
-                              ZentTest::kWaitMs);
-    // Her phone rings on (she answers at her second ring) until let go.
-    QCOMPARE(Scenario::control("hold-called-parties"), QString("ok"));
+    QQuickItem* slider = nullptr;
+    callAliceRingingOn(&window, &slider);
+    if (QTest::currentTestFailed()) return;
     SceneDriver footer(qobject_cast<QQuickWidget*>(window->footerView()));
-    REQUIRE(footer.waitVisible(QStringLiteral("footerVolume")));
-    QQuickItem* slider = footer.item(QStringLiteral("volumeSlider"));
-    QVERIFY(slider);
     const auto heard = [slider](const char* muted) {
       return QStringLiteral("%1%").arg(slider->property("value").toInt()) + QLatin1String(muted);
     };
@@ -337,24 +346,11 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
   // the tone's: the next call rings at the ringer's own level, unmuted (the
   // server keeps levels by role, and both ring in the phone's).
   void theCallingTonesLevelNeverReachesTheRinger() {
-    using namespace ZentTest::DemoPeople;
-    REQUIRE(Scenario::signIn());
-    QMenu* menu = nullptr;
-    REQUIRE(Scenario::openContactMenu(QString::fromUtf8(kAliceName), &menu));
-    QStringList path{QStringLiteral("Call")};
-    for (const ZentTest::MenuEntry& e : ZentTest::menuEntries(menu))
-      if (e.text == path.first() && e.hasSubmenu) path << QString::fromUtf8(kAliceWork);
-    REQUIRE(ZentTest::triggerMenuEntry(menu, path));
     QML::CommunicationsWindow* window = nullptr;
-    REQUIRE(Scenario::waitForCommsWindow(QString::fromUtf8(kAliceName), &window));
-    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(),
-                              QList<Stream>({{"Zent", "Calling Tone", "desk", "phone"}}),
-                              ZentTest::kWaitMs);
-    QCOMPARE(Scenario::control("hold-called-parties"), QString("ok"));
+    QQuickItem* slider = nullptr;
+    callAliceRingingOn(&window, &slider);
+    if (QTest::currentTestFailed()) return;
     SceneDriver footer(qobject_cast<QQuickWidget*>(window->footerView()));
-    REQUIRE(footer.waitVisible(QStringLiteral("footerVolume")));
-    QQuickItem* slider = footer.item(QStringLiteral("volumeSlider"));
-    QVERIFY(slider);
     const int before = slider->property("value").toInt();
     REQUIRE(footer.focus(QStringLiteral("volumeSlider")));
     REQUIRE(footer.press(before >= 50 ? Qt::Key_PageDown : Qt::Key_PageUp));
