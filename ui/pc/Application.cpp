@@ -31,6 +31,7 @@
 #include <RAZ/Controllers/CommsSessionController.h>
 #include <RAZ/Controllers/CommunicationSession.h>
 #include <RAZ/MediaEngine/CallBasePtr.h>
+#include <RAZ/MediaEngine/Spirit/CallDebugInfo.h>
 #include <RAZ/ProgramKey.h>
 #include <RAZ/Sessions/SessionManagerBase.h>
 #include <RAZ/Settings.h>
@@ -81,6 +82,7 @@
 #include "dialogs/PreferencesWindow.h"
 #include "libqml/QmlRegistration.h"
 #include "libqml/components/About.h"
+#include "libqml/components/CallDebugWindow.h"
 #include "libqml/components/CommunicationsWindow.h"
 #include "libqml/components/ConnectorNotification.h"
 #include "libqml/components/LoginWindow.h"
@@ -195,19 +197,25 @@ namespace {
 
 const char* const kBareLinkSchemes[] = {"zent:", "callto:", "tel:"};
 
+bool isRunning(const RAZ::MediaEngine::CallBasePtr* call) {
+  if (!call) return false;
+  const int state = call->getCallState();
+  return state != RAZ::MediaEngine::CallBasePtr::StateIdle &&
+         state != RAZ::MediaEngine::CallBasePtr::StateClosing &&
+         state != RAZ::MediaEngine::CallBasePtr::StateClosed;
+}
+
 // Whether the window, or the call window it belongs to, shows a call that
-// has not ended (being placed, ringing, connected or held).
+// has not ended (being placed, ringing, connected or held). A call's debug
+// window shows its call as much as the call's own window does.
 bool holdsRunningCall(QWidget* window) {
   for (QWidget* w = window; w; w = w->parentWidget()) {
+    if (auto* debug = qobject_cast<QML::CallDebugWindow*>(w))
+      return isRunning(debug->debugInfo() ? debug->debugInfo()->call() : nullptr);
     auto* comms = qobject_cast<QML::CommunicationsWindow*>(w);
     if (!comms) continue;
     RAZ::Controllers::CommunicationSession* session = comms->getSession();
-    RAZ::MediaEngine::CallBasePtr* call = session ? session->getCall() : nullptr;
-    if (!call) return false;
-    const int state = call->getCallState();
-    return state != RAZ::MediaEngine::CallBasePtr::StateIdle &&
-           state != RAZ::MediaEngine::CallBasePtr::StateClosing &&
-           state != RAZ::MediaEngine::CallBasePtr::StateClosed;
+    return isRunning(session ? session->getCall() : nullptr);
   }
   return false;
 }
