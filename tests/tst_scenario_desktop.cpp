@@ -1041,15 +1041,26 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     const QString ownRoom = own->getProperty(RAZ::Contacts::Properties::KeyMyRoomChat).toString();
     const QString mine = Utils::ZentUrlHandler::encodePayload(
         QStringLiteral("sip:+15550100;4477120#2468#"), ownRoom, {}, {});
-    QString question;
-    ZentTest::answerNextMessage(QDialogButtonBox::No, [&question](Dialogs::MessageWindow* m) {
+    // Asked over the main window, owned by it and modal, as a call link's
+    // number is: wherever the main window stands.
+    Scenario::mainWindow()->move(160, 120);
+    QString question, over;
+    QPointer<QWidget> owner;
+    bool modal = false;
+    ZentTest::answerNextMessage(QDialogButtonBox::No, [&](Dialogs::MessageWindow* m) {
       question = m->messageLabel()->text();
+      owner = m->parentWidget() ? m->parentWidget()->window() : nullptr;
+      over = owner ? ZentTest::liesOver(m, owner) : QStringLiteral("no owner");
+      modal = QApplication::activeModalWidget() == m;
     });
     REQUIRE(openWithXdg("zent:" + mine));
     QML::CommunicationsWindow* room = nullptr;
     RAZ::Controllers::CommunicationSession* session = roomSession(&room);
     QVERIFY2(session, qPrintable(ZentTest::describeWindows()));
     QVERIFY2(question.contains(QStringLiteral("+15550100")), qPrintable(question));
+    QCOMPARE(owner.data(), static_cast<QWidget*>(Scenario::mainWindow()));
+    REQUIRE(over);
+    QVERIFY(modal);
     settle();
     QVERIFY(!session->getCall());
     Scenario::tidy();

@@ -1304,6 +1304,23 @@ void Application::handleZentUrl(const QString& link) {
   m_pendingUrlHandler->initialize(sessionManager());
 }
 
+QWidget* Application::callLinkQuestionOwner() {
+  QML::MainWindow* main = mainWindow();
+  if (!main) return nullptr;
+  main->showAndActivate();
+  // The question belongs over what sign-in shows: the location question
+  // when it is open (which it blocks; owned by it, it stays above it),
+  // else the main window.
+  Utils::PresenceHelper* presence = factory() ? factory()->presenceHelper() : nullptr;
+  if (QWidget* location = presence ? presence->locationDialog() : nullptr) {
+    if (location->isVisible()) {
+      location->raise();
+      return location;
+    }
+  }
+  return main;
+}
+
 void Application::handleCallLink(const QString& number) {
   if (number.isEmpty()) {
     TP_LOG("Application::handleCallLink", TP::Core::Logging::LevelWarning)
@@ -1344,18 +1361,7 @@ void Application::carryOutPendingCall() {
         << "A call link was ignored: the question about another one is open";
     return;
   }
-  mainWindow()->showAndActivate();
-  // The question belongs over what sign-in shows: the location question
-  // when it is open (which it blocks; owned by it, it stays above it),
-  // else the main window.
-  QWidget* owner = mainWindow();
-  Utils::PresenceHelper* presence = factory() ? factory()->presenceHelper() : nullptr;
-  if (QWidget* location = presence ? presence->locationDialog() : nullptr) {
-    if (location->isVisible()) {
-      location->raise();
-      owner = location;
-    }
-  }
+  QWidget* owner = callLinkQuestionOwner();
   m_askingAboutCallLink = true;
   const int answer = Dialogs::MessageWindow::question(
       tr("Call from a Link"),

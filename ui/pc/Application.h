@@ -236,6 +236,10 @@ class Application : public QtSingleApplication {
     return m_session ? m_session->sessionManager.data() : nullptr;
   }
   QML::MainWindow* mainWindow() const { return m_session ? m_session->mainWindow.get() : nullptr; }
+  // The window a question about a link's call opens over and is owned by,
+  // shown and raised: My Location while it is open at sign-in, else the
+  // main window. Null with nobody signed in.
+  QWidget* callLinkQuestionOwner();
   Providers::Factory* factory() const { return m_session ? m_session->factory.get() : nullptr; }
   Utils::CommunicationsWindowManager* commsWindowManager() const {
     return m_session ? m_session->commsWindowManager.get() : nullptr;
