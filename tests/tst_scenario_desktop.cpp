@@ -1001,6 +1001,28 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     REQUIRE(setClickToCall(false));
   }
 
+  // A start-up message still open at sign-in is not lost with the sign-in
+  // window: it moves over the main window, owned by it, unanswered.
+  void aStartUpMessageOutlivesTheSignInWindow() {
+    REQUIRE(Scenario::signIn());
+    REQUIRE(Scenario::signOut());
+    QWidget* login = Scenario::app()->loginWindow();
+    QVERIFY(login);
+    QTRY_VERIFY(login->isVisible());
+    login->move(200, 150);
+    QPointer<Dialogs::MessageWindow> message = Dialogs::MessageWindow::showWarning(
+        QStringLiteral("Settings"), QStringLiteral("Start-up"), false, QDialogButtonBox::Ok, login);
+    REQUIRE(ZentTest::liesOver(message, login));
+    REQUIRE(Scenario::signIn());
+    QWidget* main = Scenario::mainWindow();
+    QTRY_VERIFY(message && message->isVisible());
+    QCOMPARE(message->parentWidget(), main);
+    QVERIFY(main->frameGeometry().topLeft() != QPoint(0, 0));
+    REQUIRE(ZentTest::liesOver(message, main));
+    message->close();
+    QTRY_VERIFY(!message);
+  }
+
   // A room link's call is the room's own dial-in, dialled only after Yes,
   // however the desktop hands the link over: one naming somebody's number
   // joins the room alone and asks nothing; the user's own room's conference

@@ -438,13 +438,6 @@ bool Application::initialize() {
   // installed afterwards would have every text of the scene evaluated again.
   I18N::loadLanguages();
   chooseLanguage();
-  // Told once the interface speaks the user's language.
-  reportSettingsProblems(m_unreadableSettings);
-  m_unreadableSettings = UnreadableSettings();
-  reportInstallationProblems();
-  reportUnreadableCredentials();
-  reportConfigurationProblem();
-
   m_loginWindow = createLoginWindow();
   if (!m_loginWindow) {
     fail(QT_TR_NOOP("Initialization error"), QT_TR_NOOP("Unable to initialize login window!"));
@@ -455,8 +448,10 @@ bool Application::initialize() {
   createNotificationManager();
   connectProxyAndDisclaimer();
 
-  registerZentProtocol(true);
   showLoginWindow(true);
+  // Told once the interface speaks the user's language, over the sign-in
+  // window and owned by it: made before it, they would open under it.
+  reportStartupProblems();
   startServicesOnceShown();
   catchTermination();
   connect(this, SIGNAL(messageReceived(QString)), this, SLOT(onMessageReceived(QString)));
@@ -514,12 +509,24 @@ bool Application::createClient() {
   return initialized;
 }
 
-void Application::reportConfigurationProblem() {
+void Application::reportStartupProblems() {
+  QWidget* owner = m_loginWindow;
+  if (!m_missingCatalogue.isEmpty()) reportMissingCatalogue(m_language, m_missingCatalogue, owner);
+  m_missingCatalogue.clear();
+  reportSettingsProblems(m_unreadableSettings, owner);
+  m_unreadableSettings = UnreadableSettings();
+  reportInstallationProblems(owner);
+  reportUnreadableCredentials(owner);
+  reportConfigurationProblem(owner);
+  registerZentProtocol(true, owner);
+}
+
+void Application::reportConfigurationProblem(QWidget* owner) {
   const QString problem = configurationProblemText(*m_configContainer);
   if (problem.isEmpty()) return;
   TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << problem;
   Dialogs::MessageWindow::showWarning(tr("Configuration Error"), problem, false,
-                                      QDialogButtonBox::Ok, nullptr);
+                                      QDialogButtonBox::Ok, owner);
 }
 
 void Application::connectClient() {
@@ -751,9 +758,9 @@ void Application::chooseLanguage() {
   Utils::applyInterfaceLocale(m_language);
 
   const QString folder = AppPaths::translationsDir();
+  // Told with the other start-up problems, once the sign-in window shows.
   if (!loadTranslator(I18N::ProgramTexts, QStringLiteral("ui_") + m_language, folder))
-    reportMissingCatalogue(m_language,
-                           folder + QStringLiteral("/ui_") + m_language + QStringLiteral(".qm"));
+    m_missingCatalogue = folder + QStringLiteral("/ui_") + m_language + QStringLiteral(".qm");
   CrashReporter::setLanguage(m_language);
   loadTranslator(I18N::QtTexts, QStringLiteral("qt_") + m_language,
                  I18N::qtCatalogueFolder(m_language, folder));
@@ -880,7 +887,7 @@ QString Application::missingModulesText() {
          QLatin1Char('\n') + missing.join(QLatin1Char('\n'));
 }
 
-void Application::reportInstallationProblems() {
+void Application::reportInstallationProblems(QWidget* owner) {
   const QString store = Os::Store::problem();
   if (!store.isEmpty()) {
     //: %1 is a file, %2 why it is not read
@@ -891,19 +898,19 @@ void Application::reportInstallationProblems() {
             .arg(QDir::toNativeSeparators(Os::Store::filePath()),
                  RAZ::Utils::FileWrites::shownReason(store));
     TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << text;
-    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, nullptr);
+    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, owner);
   }
   const QString modules = missingModulesText();
   if (!modules.isEmpty()) {
     TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << modules;
     Dialogs::MessageWindow::showWarning(tr("Installation"), modules, false, QDialogButtonBox::Ok,
-                                        nullptr);
+                                        owner);
   }
   const QString branding = brandingProblemText(m_brandingProblem, brandingFile());
   if (!branding.isEmpty()) {
     TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << branding;
     Dialogs::MessageWindow::showWarning(tr("Installation"), branding, false, QDialogButtonBox::Ok,
-                                        nullptr);
+                                        owner);
   }
   if (m_installSettingsMissing) {
     //: %1 is the installation's settings file
@@ -911,7 +918,7 @@ void Application::reportInstallationProblems() {
                             "defaults are used. Reinstalling the client restores it.")
                              .arg(QDir::toNativeSeparators(AppPaths::installSettingsFile()));
     TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << text;
-    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, nullptr);
+    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, owner);
   }
   if (m_installSettingsNotText) {
     //: %1 is the installation's settings file
@@ -920,7 +927,7 @@ void Application::reportInstallationProblems() {
                             "used. Reinstalling the client restores it.")
                              .arg(QDir::toNativeSeparators(AppPaths::installSettingsFile()));
     TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << text;
-    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, nullptr);
+    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, owner);
   }
 }
 
@@ -965,7 +972,8 @@ void Application::reportSettingsProblems(const UnreadableSettings& unreadable, Q
   }
 }
 
-void Application::reportMissingCatalogue(const QString& language, const QString& file) {
+void Application::reportMissingCatalogue(const QString& language, const QString& file,
+                                         QWidget* owner) {
   // English needs no catalogue: its texts are the program's own.
   if (language == QLatin1String("en")) return;
   // The catalogue that would say this in the user's language is the one
@@ -980,7 +988,7 @@ void Application::reportMissingCatalogue(const QString& language, const QString&
                                 "translation back."))
           .arg(QDir::toNativeSeparators(file));
   TP_LOG("Application::reportMissingCatalogue", TP::Core::Logging::LevelError) << text;
-  Dialogs::MessageWindow::showWarning(title, text, false, QDialogButtonBox::Ok, nullptr);
+  Dialogs::MessageWindow::showWarning(title, text, false, QDialogButtonBox::Ok, owner);
 }
 
 bool Application::loadTranslator(int slot, const QString& name, const QString& folder) {
@@ -1009,7 +1017,7 @@ void Application::registerUrlProtocol(bool add, const QString& displayName, cons
     Os::unregisterUrlScheme(scheme);
 }
 
-void Application::registerZentProtocol(bool add) {
+void Application::registerZentProtocol(bool add, QWidget* owner) {
   const RAZ::Utils::FailureWatch watch;
   registerUrlProtocol(add, QStringLiteral("ZENT"), QStringLiteral("zent"));
   if (!watch.failed()) return;
@@ -1020,7 +1028,7 @@ void Application::registerZentProtocol(bool add) {
                            .arg(watch.failureShown());
   TP_LOG("Application::registerZentProtocol", TP::Core::Logging::LevelError) << text;
   Dialogs::MessageWindow::showWarning(tr("Links Not Registered"), text, isAlwaysOnTop(),
-                                      QDialogButtonBox::Ok, nullptr);
+                                      QDialogButtonBox::Ok, owner);
 }
 
 void Application::updateClientPathEnvironment() {
