@@ -13,6 +13,7 @@
 #include <RAZ/Settings.h>
 
 #include "Application.h"
+#include "SceneDriver.h"
 #include "TestSupport.h"
 #include "Utils/AppPaths.h"
 #include "Utils/SettingsKeys.h"
@@ -41,7 +42,19 @@ struct Seen {
   QString title;
   QString text;
   QString button;
+  QString placement;  // empty when over the sign-in window and owned by it
 };
+
+// Start-up messages open over the sign-in window, owned by it: made without
+// an owner they would open under it.
+QString placementOf(Dialogs::MessageWindow* m) {
+  QWidget* login = app()->loginWindow();
+  if (!login || !login->isVisible()) return QStringLiteral("no sign-in window shown");
+  if (login->frameGeometry().topLeft() == QPoint(0, 0))
+    return QStringLiteral("the sign-in window is at 0,0: placement unseen");
+  if (m->parentWidget() != login) return m->windowTitle() + QStringLiteral(": not owned by it");
+  return ZentTest::liesOver(m, login);
+}
 
 // The message windows on screen, closed once read.
 QList<Seen> shownMessages() {
@@ -50,7 +63,8 @@ QList<Seen> shownMessages() {
     auto* m = qobject_cast<Dialogs::MessageWindow*>(w);
     if (!m || !m->isVisible()) continue;
     QPushButton* ok = m->buttonBox()->button(QDialogButtonBox::Ok);
-    seen << Seen{m->windowTitle(), m->messageLabel()->text(), ok ? ok->text() : QString()};
+    seen << Seen{m->windowTitle(), m->messageLabel()->text(), ok ? ok->text() : QString(),
+                 placementOf(m)};
     m->close();
   }
   return seen;
@@ -84,7 +98,7 @@ class TestAppInstallation : public QObject {
     Seen seen;
     ZentTest::answerNextMessage(QDialogButtonBox::Ok, [&seen](Dialogs::MessageWindow* m) {
       seen = Seen{m->windowTitle(), m->messageLabel()->text(),
-                  m->buttonBox()->button(QDialogButtonBox::Ok)->text()};
+                  m->buttonBox()->button(QDialogButtonBox::Ok)->text(), QString()};
     });
     const bool ok = app()->initialize();
     ZentTest::installStrictMessageHandler();
@@ -130,7 +144,10 @@ class TestAppInstallation : public QObject {
                      QString::fromUtf8("Falta el archivo de configuración de la instalación %1: ")
                          .arg(missing)),
              qPrintable(seen.value("Configuración").text));
-    for (const Seen& s : seen) QCOMPARE(s.button, QString("Aceptar"));
+    for (const Seen& s : seen) {
+      QCOMPARE(s.button, QString("Aceptar"));
+      QVERIFY2(s.placement.isEmpty(), qPrintable(s.placement));
+    }
   }
 
   // A branding file that is missing or names nothing switches to the

@@ -1001,6 +1001,28 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     REQUIRE(setClickToCall(false));
   }
 
+  // A start-up message still open at sign-in is not lost with the sign-in
+  // window: it moves over the main window, owned by it, unanswered.
+  void aStartUpMessageOutlivesTheSignInWindow() {
+    REQUIRE(Scenario::signIn());
+    REQUIRE(Scenario::signOut());
+    QWidget* login = Scenario::app()->loginWindow();
+    QVERIFY(login);
+    QTRY_VERIFY(login->isVisible());
+    login->move(200, 150);
+    QPointer<Dialogs::MessageWindow> message = Dialogs::MessageWindow::showWarning(
+        QStringLiteral("Settings"), QStringLiteral("Start-up"), false, QDialogButtonBox::Ok, login);
+    REQUIRE(ZentTest::liesOver(message, login));
+    REQUIRE(Scenario::signIn());
+    QWidget* main = Scenario::mainWindow();
+    QTRY_VERIFY(message && message->isVisible());
+    QCOMPARE(message->parentWidget(), main);
+    QVERIFY(main->frameGeometry().topLeft() != QPoint(0, 0));
+    REQUIRE(ZentTest::liesOver(message, main));
+    message->close();
+    QTRY_VERIFY(!message);
+  }
+
   // A room link's call is the room's own dial-in, dialled only after Yes,
   // however the desktop hands the link over: one naming somebody's number
   // joins the room alone and asks nothing; the user's own room's conference
@@ -1041,15 +1063,26 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     const QString ownRoom = own->getProperty(RAZ::Contacts::Properties::KeyMyRoomChat).toString();
     const QString mine = Utils::ZentUrlHandler::encodePayload(
         QStringLiteral("sip:+15550100;4477120#2468#"), ownRoom, {}, {});
-    QString question;
-    ZentTest::answerNextMessage(QDialogButtonBox::No, [&question](Dialogs::MessageWindow* m) {
+    // Asked over the main window, owned by it and modal, as a call link's
+    // number is: wherever the main window stands.
+    Scenario::mainWindow()->move(160, 120);
+    QString question, over;
+    QPointer<QWidget> owner;
+    bool modal = false;
+    ZentTest::answerNextMessage(QDialogButtonBox::No, [&](Dialogs::MessageWindow* m) {
       question = m->messageLabel()->text();
+      owner = m->parentWidget() ? m->parentWidget()->window() : nullptr;
+      over = owner ? ZentTest::liesOver(m, owner) : QStringLiteral("no owner");
+      modal = QApplication::activeModalWidget() == m;
     });
     REQUIRE(openWithXdg("zent:" + mine));
     QML::CommunicationsWindow* room = nullptr;
     RAZ::Controllers::CommunicationSession* session = roomSession(&room);
     QVERIFY2(session, qPrintable(ZentTest::describeWindows()));
     QVERIFY2(question.contains(QStringLiteral("+15550100")), qPrintable(question));
+    QCOMPARE(owner.data(), static_cast<QWidget*>(Scenario::mainWindow()));
+    REQUIRE(over);
+    QVERIFY(modal);
     settle();
     QVERIFY(!session->getCall());
     Scenario::tidy();

@@ -547,7 +547,8 @@ class TestScenarioKeyboard : public ZentTest::ScenarioTestObject {
   // Ctrl+Shift+A reaches the ringing popup from any window, the presence
   // requests' too: Enter then answers the call, not the request. The call's
   // window does not take Ctrl+Q while its call runs (one stray key would end
-  // it unasked); a window without a call still does.
+  // it unasked), nor does its debug window; a window without a call still
+  // does.
   void answerKeyFromAnyWindowAndNoExitFromACall() {
     QML::PresenceRequestDialog* dialog = nullptr;
     REQUIRE(Scenario::signInToPresenceRequests(&dialog));
@@ -586,6 +587,20 @@ class TestScenarioKeyboard : public ZentTest::ScenarioTestObject {
     QVERIFY(window->isVisible());
     QCOMPARE(int(window->getSession()->getCall()->getCallState()),
              int(RAZ::MediaEngine::CallBasePtr::StateInCall));
+    {
+      // Nor does the call's debug window (Ctrl+D), which shows the same call.
+      REQUIRE(call.press(Qt::Key_D, Qt::ControlModifier));
+      QML::CallDebugWindow* debug = nullptr;
+      REQUIRE(ZentTest::waitForWindow<QML::CallDebugWindow>(&debug));
+      debug->activateWindow();
+      QTRY_VERIFY(debug->isActiveWindow());
+      QTest::keyClick(debug->view(), Qt::Key_Q, Qt::ControlModifier);
+      QCOMPARE(exits.count(), 0);
+      QVERIFY(debug->isVisible());
+      QCOMPARE(int(window->getSession()->getCall()->getCallState()),
+               int(RAZ::MediaEngine::CallBasePtr::StateInCall));
+      debug->close();
+    }
     {
       // The presence requests' window has no call: it takes the key
       // (caught on its way: the test goes on running).

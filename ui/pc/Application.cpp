@@ -31,6 +31,7 @@
 #include <RAZ/Controllers/CommsSessionController.h>
 #include <RAZ/Controllers/CommunicationSession.h>
 #include <RAZ/MediaEngine/CallBasePtr.h>
+#include <RAZ/MediaEngine/Spirit/CallDebugInfo.h>
 #include <RAZ/ProgramKey.h>
 #include <RAZ/Sessions/SessionManagerBase.h>
 #include <RAZ/Settings.h>
@@ -81,6 +82,7 @@
 #include "dialogs/PreferencesWindow.h"
 #include "libqml/QmlRegistration.h"
 #include "libqml/components/About.h"
+#include "libqml/components/CallDebugWindow.h"
 #include "libqml/components/CommunicationsWindow.h"
 #include "libqml/components/ConnectorNotification.h"
 #include "libqml/components/LoginWindow.h"
@@ -195,19 +197,25 @@ namespace {
 
 const char* const kBareLinkSchemes[] = {"zent:", "callto:", "tel:"};
 
+bool isRunning(const RAZ::MediaEngine::CallBasePtr* call) {
+  if (!call) return false;
+  const int state = call->getCallState();
+  return state != RAZ::MediaEngine::CallBasePtr::StateIdle &&
+         state != RAZ::MediaEngine::CallBasePtr::StateClosing &&
+         state != RAZ::MediaEngine::CallBasePtr::StateClosed;
+}
+
 // Whether the window, or the call window it belongs to, shows a call that
-// has not ended (being placed, ringing, connected or held).
+// has not ended (being placed, ringing, connected or held). A call's debug
+// window shows its call as much as the call's own window does.
 bool holdsRunningCall(QWidget* window) {
   for (QWidget* w = window; w; w = w->parentWidget()) {
+    if (auto* debug = qobject_cast<QML::CallDebugWindow*>(w))
+      return isRunning(debug->debugInfo() ? debug->debugInfo()->call() : nullptr);
     auto* comms = qobject_cast<QML::CommunicationsWindow*>(w);
     if (!comms) continue;
     RAZ::Controllers::CommunicationSession* session = comms->getSession();
-    RAZ::MediaEngine::CallBasePtr* call = session ? session->getCall() : nullptr;
-    if (!call) return false;
-    const int state = call->getCallState();
-    return state != RAZ::MediaEngine::CallBasePtr::StateIdle &&
-           state != RAZ::MediaEngine::CallBasePtr::StateClosing &&
-           state != RAZ::MediaEngine::CallBasePtr::StateClosed;
+    return isRunning(session ? session->getCall() : nullptr);
   }
   return false;
 }
@@ -430,13 +438,6 @@ bool Application::initialize() {
   // installed afterwards would have every text of the scene evaluated again.
   I18N::loadLanguages();
   chooseLanguage();
-  // Told once the interface speaks the user's language.
-  reportSettingsProblems(m_unreadableSettings);
-  m_unreadableSettings = UnreadableSettings();
-  reportInstallationProblems();
-  reportUnreadableCredentials();
-  reportConfigurationProblem();
-
   m_loginWindow = createLoginWindow();
   if (!m_loginWindow) {
     fail(QT_TR_NOOP("Initialization error"), QT_TR_NOOP("Unable to initialize login window!"));
@@ -447,8 +448,10 @@ bool Application::initialize() {
   createNotificationManager();
   connectProxyAndDisclaimer();
 
-  registerZentProtocol(true);
   showLoginWindow(true);
+  // Told once the interface speaks the user's language, over the sign-in
+  // window and owned by it: made before it, they would open under it.
+  reportStartupProblems();
   startServicesOnceShown();
   catchTermination();
   connect(this, SIGNAL(messageReceived(QString)), this, SLOT(onMessageReceived(QString)));
@@ -506,12 +509,24 @@ bool Application::createClient() {
   return initialized;
 }
 
-void Application::reportConfigurationProblem() {
+void Application::reportStartupProblems() {
+  QWidget* owner = m_loginWindow;
+  if (!m_missingCatalogue.isEmpty()) reportMissingCatalogue(m_language, m_missingCatalogue, owner);
+  m_missingCatalogue.clear();
+  reportSettingsProblems(m_unreadableSettings, owner);
+  m_unreadableSettings = UnreadableSettings();
+  reportInstallationProblems(owner);
+  reportUnreadableCredentials(owner);
+  reportConfigurationProblem(owner);
+  registerZentProtocol(true, owner);
+}
+
+void Application::reportConfigurationProblem(QWidget* owner) {
   const QString problem = configurationProblemText(*m_configContainer);
   if (problem.isEmpty()) return;
   TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << problem;
   Dialogs::MessageWindow::showWarning(tr("Configuration Error"), problem, false,
-                                      QDialogButtonBox::Ok, nullptr);
+                                      QDialogButtonBox::Ok, owner);
 }
 
 void Application::connectClient() {
@@ -743,9 +758,9 @@ void Application::chooseLanguage() {
   Utils::applyInterfaceLocale(m_language);
 
   const QString folder = AppPaths::translationsDir();
+  // Told with the other start-up problems, once the sign-in window shows.
   if (!loadTranslator(I18N::ProgramTexts, QStringLiteral("ui_") + m_language, folder))
-    reportMissingCatalogue(m_language,
-                           folder + QStringLiteral("/ui_") + m_language + QStringLiteral(".qm"));
+    m_missingCatalogue = folder + QStringLiteral("/ui_") + m_language + QStringLiteral(".qm");
   CrashReporter::setLanguage(m_language);
   loadTranslator(I18N::QtTexts, QStringLiteral("qt_") + m_language,
                  I18N::qtCatalogueFolder(m_language, folder));
@@ -872,7 +887,7 @@ QString Application::missingModulesText() {
          QLatin1Char('\n') + missing.join(QLatin1Char('\n'));
 }
 
-void Application::reportInstallationProblems() {
+void Application::reportInstallationProblems(QWidget* owner) {
   const QString store = Os::Store::problem();
   if (!store.isEmpty()) {
     //: %1 is a file, %2 why it is not read
@@ -883,19 +898,19 @@ void Application::reportInstallationProblems() {
             .arg(QDir::toNativeSeparators(Os::Store::filePath()),
                  RAZ::Utils::FileWrites::shownReason(store));
     TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << text;
-    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, nullptr);
+    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, owner);
   }
   const QString modules = missingModulesText();
   if (!modules.isEmpty()) {
     TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << modules;
     Dialogs::MessageWindow::showWarning(tr("Installation"), modules, false, QDialogButtonBox::Ok,
-                                        nullptr);
+                                        owner);
   }
   const QString branding = brandingProblemText(m_brandingProblem, brandingFile());
   if (!branding.isEmpty()) {
     TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << branding;
     Dialogs::MessageWindow::showWarning(tr("Installation"), branding, false, QDialogButtonBox::Ok,
-                                        nullptr);
+                                        owner);
   }
   if (m_installSettingsMissing) {
     //: %1 is the installation's settings file
@@ -903,7 +918,7 @@ void Application::reportInstallationProblems() {
                             "defaults are used. Reinstalling the client restores it.")
                              .arg(QDir::toNativeSeparators(AppPaths::installSettingsFile()));
     TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << text;
-    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, nullptr);
+    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, owner);
   }
   if (m_installSettingsNotText) {
     //: %1 is the installation's settings file
@@ -912,7 +927,7 @@ void Application::reportInstallationProblems() {
                             "used. Reinstalling the client restores it.")
                              .arg(QDir::toNativeSeparators(AppPaths::installSettingsFile()));
     TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << text;
-    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, nullptr);
+    Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, owner);
   }
 }
 
@@ -957,7 +972,8 @@ void Application::reportSettingsProblems(const UnreadableSettings& unreadable, Q
   }
 }
 
-void Application::reportMissingCatalogue(const QString& language, const QString& file) {
+void Application::reportMissingCatalogue(const QString& language, const QString& file,
+                                         QWidget* owner) {
   // English needs no catalogue: its texts are the program's own.
   if (language == QLatin1String("en")) return;
   // The catalogue that would say this in the user's language is the one
@@ -972,7 +988,7 @@ void Application::reportMissingCatalogue(const QString& language, const QString&
                                 "translation back."))
           .arg(QDir::toNativeSeparators(file));
   TP_LOG("Application::reportMissingCatalogue", TP::Core::Logging::LevelError) << text;
-  Dialogs::MessageWindow::showWarning(title, text, false, QDialogButtonBox::Ok, nullptr);
+  Dialogs::MessageWindow::showWarning(title, text, false, QDialogButtonBox::Ok, owner);
 }
 
 bool Application::loadTranslator(int slot, const QString& name, const QString& folder) {
@@ -1001,7 +1017,7 @@ void Application::registerUrlProtocol(bool add, const QString& displayName, cons
     Os::unregisterUrlScheme(scheme);
 }
 
-void Application::registerZentProtocol(bool add) {
+void Application::registerZentProtocol(bool add, QWidget* owner) {
   const RAZ::Utils::FailureWatch watch;
   registerUrlProtocol(add, QStringLiteral("ZENT"), QStringLiteral("zent"));
   if (!watch.failed()) return;
@@ -1012,7 +1028,7 @@ void Application::registerZentProtocol(bool add) {
                            .arg(watch.failureShown());
   TP_LOG("Application::registerZentProtocol", TP::Core::Logging::LevelError) << text;
   Dialogs::MessageWindow::showWarning(tr("Links Not Registered"), text, isAlwaysOnTop(),
-                                      QDialogButtonBox::Ok, nullptr);
+                                      QDialogButtonBox::Ok, owner);
 }
 
 void Application::updateClientPathEnvironment() {
@@ -1296,6 +1312,23 @@ void Application::handleZentUrl(const QString& link) {
   m_pendingUrlHandler->initialize(sessionManager());
 }
 
+QWidget* Application::callLinkQuestionOwner() {
+  QML::MainWindow* main = mainWindow();
+  if (!main) return nullptr;
+  main->showAndActivate();
+  // The question belongs over what sign-in shows: the location question
+  // when it is open (which it blocks; owned by it, it stays above it),
+  // else the main window.
+  Utils::PresenceHelper* presence = factory() ? factory()->presenceHelper() : nullptr;
+  if (QWidget* location = presence ? presence->locationDialog() : nullptr) {
+    if (location->isVisible()) {
+      location->raise();
+      return location;
+    }
+  }
+  return main;
+}
+
 void Application::handleCallLink(const QString& number) {
   if (number.isEmpty()) {
     TP_LOG("Application::handleCallLink", TP::Core::Logging::LevelWarning)
@@ -1336,18 +1369,7 @@ void Application::carryOutPendingCall() {
         << "A call link was ignored: the question about another one is open";
     return;
   }
-  mainWindow()->showAndActivate();
-  // The question belongs over what sign-in shows: the location question
-  // when it is open (which it blocks; owned by it, it stays above it),
-  // else the main window.
-  QWidget* owner = mainWindow();
-  Utils::PresenceHelper* presence = factory() ? factory()->presenceHelper() : nullptr;
-  if (QWidget* location = presence ? presence->locationDialog() : nullptr) {
-    if (location->isVisible()) {
-      location->raise();
-      owner = location;
-    }
-  }
+  QWidget* owner = callLinkQuestionOwner();
   m_askingAboutCallLink = true;
   const int answer = Dialogs::MessageWindow::question(
       tr("Call from a Link"),

@@ -190,7 +190,8 @@ class Application : public QtSingleApplication {
                                       const QString& message);
 
   void registerUrlProtocol(bool add, const QString& displayName, const QString& scheme);
-  void registerZentProtocol(bool add);
+  // A failure is told over `owner` when given.
+  void registerZentProtocol(bool add, QWidget* owner = nullptr);
   void updateClientPathEnvironment();
   void setupApplicationInfo();
   // Names the program's sound streams for the sound server's mixer.
@@ -207,8 +208,10 @@ class Application : public QtSingleApplication {
   // False when the catalogue could not be read (missing or damaged).
   bool loadTranslator(int slot, const QString& name, const QString& folder);
   // Tells the user, in `language` and without its catalogue, that the
-  // catalogue `file` could not be read and English is shown instead.
-  static void reportMissingCatalogue(const QString& language, const QString& file);
+  // catalogue `file` could not be read and English is shown instead, over
+  // `owner` when given.
+  static void reportMissingCatalogue(const QString& language, const QString& file,
+                                     QWidget* owner = nullptr);
   void setupBreakpad();
   QML::LoginWindow* createLoginWindow();
   void showLoginWindow(bool autoSignin);
@@ -236,6 +239,10 @@ class Application : public QtSingleApplication {
     return m_session ? m_session->sessionManager.data() : nullptr;
   }
   QML::MainWindow* mainWindow() const { return m_session ? m_session->mainWindow.get() : nullptr; }
+  // The window a question about a link's call opens over and is owned by,
+  // shown and raised: My Location while it is open at sign-in, else the
+  // main window. Null with nobody signed in.
+  QWidget* callLinkQuestionOwner();
   Providers::Factory* factory() const { return m_session ? m_session->factory.get() : nullptr; }
   Utils::CommunicationsWindowManager* commsWindowManager() const {
     return m_session ? m_session->commsWindowManager.get() : nullptr;
@@ -312,7 +319,10 @@ class Application : public QtSingleApplication {
   void readConfigurationFiles();
   void detectUserAgent();
   bool createClient();
-  void reportConfigurationProblem();
+  // Tells what start-up found (settings, installation, stored accounts,
+  // configuration, the desktop's links) over the sign-in window.
+  void reportStartupProblems();
+  void reportConfigurationProblem(QWidget* owner);
   void connectClient();
   void createApiController();
   void createNotificationManager();
@@ -322,7 +332,7 @@ class Application : public QtSingleApplication {
   void storeStartSettings(RAZ::Settings& app);
   bool prepareSettingsStore();
   bool loadTheme();
-  void reportUnreadableCredentials();
+  void reportUnreadableCredentials(QWidget* owner);
   // Start-up errors may come before the theme's language list: they are
   // shown in the language chosen at the last start (else the installer's or
   // the system's) when the program has a catalogue for it.
@@ -345,7 +355,7 @@ class Application : public QtSingleApplication {
   void reportSettingsProblems(const UnreadableSettings& unreadable, QWidget* owner = nullptr);
   // Tells the user what start-up found of the installation's own files
   // (the branding file, a missing settings file).
-  void reportInstallationProblems();
+  void reportInstallationProblems(QWidget* owner);
 
   // The wiring of an opened session, in the order cbSessionOpened runs it.
   // Each step puts what it makes into the session scope and registers there
@@ -353,6 +363,9 @@ class Application : public QtSingleApplication {
   void connectForcedLogout(RAZ::Sessions::SessionManagerBase& session);
   void openCallSettingsOnly(RAZ::Sessions::SessionManagerBase& session);
   void adoptSession(RAZ::Sessions::SessionManagerBase& session);
+  // Shows the messages the sign-in window held as it went over `owner`,
+  // owned by it.
+  void handOverSignInMessages(QWidget* owner);
   // Tells what signing in found of the account's settings, over `owner`.
   void reportUserSettingsProblems(QWidget* owner);
   void connectSessionEnd(RAZ::Sessions::SessionManagerBase& session);
@@ -471,6 +484,9 @@ class Application : public QtSingleApplication {
   QString m_language;
   QStringList m_reportedCappedFiles;        // settings files cut at the read limit, told once
   UnreadableSettings m_unreadableSettings;  // what start-up found of the application settings
+  QString m_missingCatalogue;               // the interface's catalogue start-up could not read
+  // Open messages of the sign-in window just retired, for the window after it.
+  QList<QPointer<Dialogs::MessageWindow>> m_signInMessages;
   // What signing in found of the account's settings, told once the window
   // the session opens with is shown.
   UnreadableSettings m_unreadableUserSettings;

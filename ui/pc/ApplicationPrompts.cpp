@@ -75,7 +75,7 @@ QString Application::unreadableCredentialsText(
       .arg(path, reason, QDir::toNativeSeparators(manager.keptAs()));
 }
 
-void Application::reportUnreadableCredentials() {
+void Application::reportUnreadableCredentials(QWidget* owner) {
   const RAZ::Utils::Credentials::CredentialsManager* manager =
       m_client ? m_client->getCredentialsManager() : nullptr;
   if (!manager) return;
@@ -83,7 +83,7 @@ void Application::reportUnreadableCredentials() {
   if (text.isEmpty()) return;
   TP_LOG("Application::reportUnreadableCredentials", TP::Core::Logging::LevelError) << text;
   Dialogs::MessageWindow::showWarning(tr("Stored Accounts"), text, false, QDialogButtonBox::Ok,
-                                      nullptr);
+                                      owner);
 }
 
 // ---------------------------------------------------------------------------

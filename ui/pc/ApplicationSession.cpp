@@ -203,6 +203,7 @@ void Application::cbSessionOpened(RAZ::Sessions::SessionManagerBase& session) {
   // Shown and given the keyboard, as the sign-in window it replaces was:
   // without a window manager nobody else would.
   m_session->mainWindow->showAndActivate();
+  handOverSignInMessages(m_session->mainWindow.get());
   reportUserSettingsProblems(m_session->mainWindow.get());
   followCallSettingsAvailability();
   connectAddIns(session);
@@ -235,7 +236,15 @@ void Application::openCallSettingsOnly(RAZ::Sessions::SessionManagerBase& sessio
   });
   window->show();
   retireSignInWindow();
+  handOverSignInMessages(window);
   reportUserSettingsProblems(window);
+}
+
+void Application::handOverSignInMessages(QWidget* owner) {
+  const QList<QPointer<Dialogs::MessageWindow>> messages = m_signInMessages;
+  m_signInMessages.clear();
+  for (const QPointer<Dialogs::MessageWindow>& message : messages)
+    if (message) message->showOver(owner);
 }
 
 void Application::reportUserSettingsProblems(QWidget* owner) {
@@ -497,6 +506,15 @@ void Application::retireSignInWindow() {
   if (!login) return;
   // The sign-in window may be the sender further up this call chain.
   m_loginWindow = nullptr;
+  // What start-up told over it outlives it: kept, unshown, for the window
+  // that follows it (handOverSignInMessages).
+  const auto messages =
+      login->findChildren<Dialogs::MessageWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  for (Dialogs::MessageWindow* message : messages) {
+    if (!message->isVisible()) continue;
+    message->setParent(nullptr, message->windowFlags());
+    m_signInMessages << message;
+  }
   login->cbSessionOpened();  // stores the form's choices and closes
   login->hide();
   login->deleteLater();

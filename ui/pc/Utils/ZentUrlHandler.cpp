@@ -11,6 +11,7 @@
 #include <RAZ/Utils/Parsers.h>
 #include <TP/Core/Logging.h>
 
+#include "Application.h"
 #include "dialogs/MessageWindow.h"
 
 namespace Utils {
@@ -18,6 +19,14 @@ namespace Utils {
 namespace {
 // The contact property that holds the owner's personal room.
 const int kConferenceRoomProperty = 47;
+
+// As the question about a call link's number: over the window sign-in
+// shows, owned by it so that it stays above it, and modal (nothing else is
+// done with the room before it is answered).
+QWidget* questionOwner() {
+  auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+  return app ? app->callLinkQuestionOwner() : nullptr;
+}
 }  // namespace
 
 ZentUrlHandler::ZentUrlHandler(const QString& payload, QObject* parent)
@@ -245,7 +254,7 @@ void ZentUrlHandler::checkReady() {
       tr("A link to a room asks to call its conference, %1. Do you want to join the room with "
          "this call?")
           .arg(RAZ::Utils::PhoneNumberParser::normalizePhoneNumber(dialIn)),
-      false, QDialogButtonBox::Yes | QDialogButtonBox::No);
+      false, QDialogButtonBox::Yes | QDialogButtonBox::No, false, true, questionOwner());
   connect(m_question, &Dialogs::MessageWindow::accepted, this,
           [this, call](bool yes, bool) { join(yes ? call : QString()); });
 }

@@ -223,6 +223,13 @@ void MessageWindow::dismiss() {
   close();
 }
 
+void MessageWindow::showOver(QWidget* owner) {
+  const Qt::WindowType type = owner ? Qt::Dialog : windowType();
+  setParent(owner, (windowFlags() & ~Qt::WindowType_Mask) | type);
+  m_placed = false;
+  show();
+}
+
 void MessageWindow::clicked(QAbstractButton* button) {
   s_clickedButtons.insert(this, int(m_buttonBox->standardButton(button)));
 }

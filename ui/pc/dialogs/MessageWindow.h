@@ -37,6 +37,9 @@ class MessageWindow : public PopupWindow {
   bool neverAskAgain() const { return m_neverAskAgain; }
   // Ends a question that has become moot: messageAccepted(false), then close.
   void dismiss();
+  // Gives the message to `owner`, whose dialog it becomes, and shows it
+  // over it (the window it was owned by goes away).
+  void showOver(QWidget* owner);
 
   QDialog* dialog() const { return m_dialog; }
   QDialogButtonBox* buttonBox() const { return m_buttonBox; }
