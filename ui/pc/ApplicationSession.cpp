@@ -95,7 +95,7 @@ void Application::signin(const QString& username, const QString& password,
         tr("Unknown Configuration"),
         tr("The selected configuration is not available. Choose another one and "
            "sign in again."),
-        isAlwaysOnTop(), QDialogButtonBox::Ok, nullptr);
+        isAlwaysOnTop(), QDialogButtonBox::Ok, m_loginWindow.data());
     if (m_loginWindow) m_loginWindow->cbSessionClosed();
     return;
   }

@@ -80,8 +80,9 @@ void LanguageHandler::saveSettings() {
   // Loading an installed translator again sends the language-change event
   // that retranslates every open window.
   if (!own->load(QStringLiteral("ui_") + lang, dir))
-    Application::reportMissingCatalogue(
-        lang, dir + QStringLiteral("/ui_") + lang + QStringLiteral(".qm"));
+    Application::reportMissingCatalogue(lang,
+                                        dir + QStringLiteral("/ui_") + lang + QStringLiteral(".qm"),
+                                        ui->languageSelect->window());
   CrashReporter::setLanguage(lang);
   qt->load(QStringLiteral("qt_") + lang, I18N::qtCatalogueFolder(lang, dir));
   if (auto* application = qobject_cast<Application*>(QCoreApplication::instance()))
