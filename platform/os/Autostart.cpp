@@ -56,7 +56,8 @@ QString command(const QString& name) {
   if (RAZ::Utils::FileReads::read(entryPath(name), 64 * 1024, &text) !=
       RAZ::Utils::FileReads::Outcome::Read)
     return QString();
-  for (const QByteArray& raw : text.split('\n')) {
+  const QList<QByteArray> lines = text.split('\n');
+  for (const QByteArray& raw : lines) {
     const QString line = QString::fromUtf8(raw).trimmed();
     if (line.startsWith(QLatin1String("Exec="))) return line.mid(5);
   }
