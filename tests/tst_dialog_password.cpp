@@ -10,6 +10,7 @@
 #include <RAZ/Xsi/XsiCredentialsControl.h>
 
 #include "TestSupport.h"
+#include "Utils/Accessibility.h"
 #include "dialogs/PasswordChangeNotification.h"
 
 using Dialogs::PasswordChangeNotification;
@@ -115,9 +116,19 @@ class TstDialogPassword : public QObject {
     QFETCH(int, outcome);
     std::unique_ptr<PasswordChangeNotification> d(inputDialog());
     QSignalSpy sent(d.get(), SIGNAL(sendCredentials(QString, QString)));
+    QSignalSpy told(Utils::Accessibility::announcements(),
+                    &Utils::Accessibility::Announcements::told);
     fill(d.get(), old, fresh, retyped);
     d->changeButton()->click();
     QCOMPARE(sent.count(), outcome == 0 ? 1 : 0);
+    // A refusal is heard, naming the field; a request sent is not a refusal.
+    const QStringList heard{"", "Old Password (Check Password)",
+                            "Retype New Password (Check Password)"};
+    QCOMPARE(told.count(), outcome == 0 ? 0 : 1);
+    if (outcome != 0) {
+      QCOMPARE(told.first().at(0).toInt(), int(QAccessible::Alert));
+      QCOMPARE(told.first().at(2).toString(), heard.at(outcome));
+    }
     if (outcome == 0) {
       QCOMPARE(sent.first().at(0).toString(), old);
       QCOMPARE(sent.first().at(1).toString(), retyped);
@@ -136,11 +147,18 @@ class TstDialogPassword : public QObject {
 
   void frameMovesWithTheFault() {
     std::unique_ptr<PasswordChangeNotification> d(inputDialog());
+    QSignalSpy told(Utils::Accessibility::announcements(),
+                    &Utils::Accessibility::Announcements::told);
     fill(d.get(), "wrong", "a", "b");
     d->changeButton()->click();
     QCOMPARE(d->oldPasswordField()->styleSheet(), QString(kRed));
+    // The same refusal again is heard again: the user tried once more.
+    d->changeButton()->click();
     d->oldPasswordField()->setText("old-pw");
     d->changeButton()->click();
+    QCOMPARE(told.count(), 3);
+    QCOMPARE(told.at(1).at(2).toString(), QString("Old Password (Check Password)"));
+    QCOMPARE(told.at(2).at(2).toString(), QString("Retype New Password (Check Password)"));
     QCOMPARE(d->oldPasswordField()->styleSheet(), QString());
     QCOMPARE(d->confirmPasswordField()->styleSheet(), QString(kRed));
     QVERIFY(!d->oldPasswordWarning()->isVisible());

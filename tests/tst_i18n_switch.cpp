@@ -35,6 +35,7 @@
 #include "Application.h"
 #include "I18N.h"
 #include "Providers/MenuActionProvider.h"
+#include "Utils/Accessibility.h"
 #include "Utils/Retranslator.h"
 #include "Utils/SettingsKeys.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
@@ -391,6 +392,14 @@ void TestI18nSwitch::switchRetranslatesSettingsAndPromptWindows() {
   QCOMPARE(password->messageLabel()->text(), QStringLiteral("Introduzca su contraseña nueva"));
   QCOMPARE(password->oldPasswordWarning()->text(), QStringLiteral("(Compruebe la contraseña)"));
   QSignalSpy sent(password.data(), SIGNAL(sendCredentials(QString, QString)));
+  // A refusal is heard in the language shown.
+  QSignalSpy told(Utils::Accessibility::announcements(),
+                  &Utils::Accessibility::Announcements::told);
+  password->oldPasswordField()->setText(QStringLiteral("wrong"));
+  password->changeButton()->click();
+  QCOMPARE(told.count(), 1);
+  QCOMPARE(told.first().at(2).toString(),
+           QStringLiteral("Contraseña anterior (Compruebe la contraseña)"));
   password->oldPasswordField()->setText(QStringLiteral("old"));
   password->newPasswordField()->setText(QStringLiteral("new"));
   password->confirmPasswordField()->setText(QStringLiteral("new"));

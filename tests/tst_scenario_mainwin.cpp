@@ -15,22 +15,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <RAZ/Client.h>
 #include <RAZ/Contacts/Contacts.h>
+#include <RAZ/Controllers/CommunicationSession.h>
 #include <RAZ/Databases/Comms.h>
 #include <RAZ/Demo/Service.h>
 #include <RAZ/Models/Timeline.h>
@@ -47,6 +51,7 @@
 #include "SessionScope.h"
 #include "TestSupport.h"
 #include "Utils/AppPaths.h"
+#include "Widgets/Notifications/CommunicationNotification.h"
 #include "Widgets/Notifications/ContactMouseOver.h"
 #include "dialogs/InputWidget.h"
 #include "dialogs/LocationPublish.h"
@@ -600,8 +605,30 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
       if (on) QVERIFY(s.row(QStringLiteral("historyAvatar"), QStringLiteral("BK")));
       REQUIRE(Scenario::chooseFromWindowMenu(photos));
     }
-    // Back as it was: on.
+    // A chat's popup draws who writes as the lists do: the picture (a file
+    // of this machine) while they show photos, else the initials.
+    using ZentTest::DemoPeople::kAlice;
+    QTemporaryDir dir;
+    QImage face(40, 40, QImage::Format_RGB32);
+    face.fill(Qt::darkCyan);
+    const QString file = dir.filePath(QStringLiteral("alice.png"));
+    QVERIFY(face.save(file));
+    QVERIFY(demo().setContactPicture(kAlice, file));
+    auto noPicture = qScopeGuard([] { demo().setContactPicture(kAlice, QString()); });
+    QVERIFY(demo().incomingSession(kAlice, RAZ::Controllers::CommunicationSession::KindChat));
+    QML::CommunicationNotification* popup = nullptr;
+    REQUIRE(ZentTest::waitForWindow<QML::CommunicationNotification>(&popup));
+    QPointer<QQuickItem> picture = SceneDriver(popup).anyItem(QStringLiteral("partyPicture"));
+    QPointer<QQuickItem> initials = SceneDriver(popup).anyItem(QStringLiteral("partyInitials"));
+    QVERIFY(picture && initials);
+    // Off, as the menu was left above.
+    QTRY_VERIFY_WITH_TIMEOUT(initials && initials->isVisible(), ZentTest::kWaitMs);
+    QCOMPARE(picture->width(), 0.0);
+    // Back as it was: on, the popup following at once.
     REQUIRE(Scenario::chooseFromWindowMenu(photos));
+    QTRY_VERIFY_WITH_TIMEOUT(picture && picture->width() > 0, ZentTest::kWaitMs);
+    QVERIFY(!initials->isVisible());
+    Scenario::tidy();
     REQUIRE(s.click(contacts));
   }
 

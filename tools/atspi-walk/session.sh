@@ -14,6 +14,11 @@
 # which the launcher does right after writing it: hence -noreset.
 # Orca runs without speech (a speech server with no sound card stalls it);
 # what it would say is in its debug log, on the lines "SPEECH OUTPUT".
+# Orca refuses to start while any orca of the user runs, on any display
+# (it looks for the process name, so a settings folder or bus of its own
+# does not hide the other), and --replace kills them all: another walk, or
+# the user's own reader. Ours is started through orca-here.py, which counts
+# only an orca on this session's bus, and replaces nothing.
 set -eu
 cmd=${1:?start or stop}
 num=${2:?display number}
@@ -25,6 +30,7 @@ if [ "$cmd" = stop ]; then
   exit 0
 fi
 dist=$(cd "${3:?dist dir}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 want_orca=${4:-}
 mkdir -p "$state/home"
 : > "$state/pids"
@@ -45,7 +51,8 @@ HOME="$state/home" ZENT_INSTANCE_ID=atspi-walk-$num ZENT_DEMO_CONTROL=/tmp/zt-at
 echo \$! >> "$state/pids"
 if [ -n "$want_orca" ]; then
   sleep 2
-  HOME="$state/home" orca --replace -d speech --debug-file "$state/orca.log" >/dev/null 2>&1 &
+  HOME="$state/home" /usr/bin/python3 "$here/orca-here.py" -d speech --debug-file "$state/orca.log" \\
+    >/dev/null 2>&1 &
   echo \$! >> "$state/pids"
 fi
 wait

@@ -1020,6 +1020,18 @@ bool Service::setOwnConferenceNumber(const QString& number) {
   return true;
 }
 
+bool Service::setContactPicture(int contactId, const QString& picture) {
+  RAZ::Sessions::SessionManagerBase* session = openSession();
+  if (!session || !session->contactsManager()) return noSession("contact picture");
+  RAZ::Contacts::ContactPtr contact = session->contactsManager()->getContact(contactId);
+  if (!contact) return false;
+  QPointer<RAZ::Contacts::IContact> guard(contact.data());
+  QTimer::singleShot(0, session, [guard, picture] {
+    if (guard) guard->setProperty(RAZ::Contacts::Properties::KeyAvatar, picture);
+  });
+  return true;
+}
+
 bool Service::setContactsReadOnly(bool on) {
   RAZ::Sessions::SessionManagerBase* session = openSession();
   if (!session || !session->contactsManager()) return noSession("read-only change");

@@ -141,6 +141,10 @@ class Service : public QObject {
   // The user's own audio conference (My Room dial-in) number becomes this;
   // empty: the user has provided none. Sessions started later read it.
   bool setOwnConferenceNumber(const QString& number);
+  // The contact's picture becomes `picture` (a file of this machine, or any
+  // address a service may send; empty: none), as a changed card brings it.
+  // Refused for an unknown id.
+  bool setContactPicture(int contactId, const QString& picture);
   // The contact list becomes read-only (or writable again).
   bool setContactsReadOnly(bool on);
   // The service's call logs cannot be fetched (true) or can again (false):

@@ -1,6 +1,7 @@
 #include "Utils/NotificationManager.h"
 
 #include <QGuiApplication>
+#include <QQmlContext>
 #include <QScreen>
 #include <QTimeLine>
 
@@ -44,10 +45,11 @@ void NotificationManager::onScreenAdded(QScreen* screen) {
 }
 
 QML::CommunicationNotification* NotificationManager::addCommunicationNotification(
-    QObject* session, QML::CommunicationNotification::NotificationType type) {
+    QObject* session, QML::CommunicationNotification::NotificationType type, QObject* pictures) {
   if (findCommunicationNotification(session, type)) return nullptr;
 
   auto* notification = new QML::CommunicationNotification(session, type, nullptr);
+  notification->rootContext()->setContextProperty(QStringLiteral("profilePictureHelper"), pictures);
   notification->load();
 
   // Any answer closes the popup; the asker connects the same signals.

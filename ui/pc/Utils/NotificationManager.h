@@ -21,8 +21,11 @@ class NotificationManager : public QObject {
   explicit NotificationManager(QObject* parent = nullptr);
   ~NotificationManager() override;
 
+  // `pictures` is the session's profile-picture helper: the party's picture
+  // is read through it and follows Show Profile Photos (none: initials).
   QML::CommunicationNotification* addCommunicationNotification(
-      QObject* session, QML::CommunicationNotification::NotificationType type);
+      QObject* session, QML::CommunicationNotification::NotificationType type,
+      QObject* pictures = nullptr);
   QML::CommunicationNotification* findCommunicationNotification(
       QObject* session, QML::CommunicationNotification::NotificationType type) const;
   void closeCommunicationNotification(QObject* session);

@@ -16,6 +16,7 @@
 
 #include "Application.h"
 #include "Providers/Factory.h"
+#include "Providers/QmlProviders.h"
 #include "Utils/CommunicationsWindowManager.h"
 #include "Utils/ConfigIds.h"
 #include "Utils/NotificationManager.h"
@@ -189,7 +190,8 @@ void WindowManagerCallHelper::showCallNotification(CommunicationSession* session
   CallBasePtr* call = session->getCall();
   if (!call) return;
   QML::CommunicationNotification* notification = m_notifications->addCommunicationNotification(
-      session, QML::CommunicationNotification::CallNotification);
+      session, QML::CommunicationNotification::CallNotification,
+      m_factory ? m_factory->profilePictureHelper() : nullptr);
   if (!notification) return;
   // The popup lives while the call rings: it goes when the call ends, and
   // answering elsewhere counts as answering here.

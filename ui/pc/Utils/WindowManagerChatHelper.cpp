@@ -17,6 +17,7 @@
 
 #include "Models/Chat/MessageModel.h"
 #include "Providers/Factory.h"
+#include "Providers/QmlProviders.h"
 #include "Utils/ConfigIds.h"
 #include "Utils/NotificationManager.h"
 #include "Utils/SettingsKeys.h"
@@ -382,7 +383,8 @@ QML::CommunicationNotification* WindowManagerChatHelper::showChatNotification(
                                      chat->getChatModel(), transfersOf(session));
   const auto type = fileOffer ? QML::CommunicationNotification::FiletransferNotification
                               : QML::CommunicationNotification::ChatNotification;
-  QML::CommunicationNotification* note = notifications->addCommunicationNotification(session, type);
+  QML::CommunicationNotification* note = notifications->addCommunicationNotification(
+      session, type, m_factory ? m_factory->profilePictureHelper() : nullptr);
   if (!note) return nullptr;
   playMessageSound();
   const Qt::ConnectionType unique = Qt::UniqueConnection;

@@ -9,6 +9,7 @@
 
 #include <TP/Core/Logging.h>
 
+#include "Utils/Accessibility.h"
 #include "Utils/WindowManager.h"
 #include "ui_passwordChange.h"
 
@@ -173,6 +174,12 @@ void PasswordChangeNotification::markField(QLineEdit* field, bool rejected) {
   field->setStyleSheet(rejected ? QString::fromLatin1(kRejectedStyle) : QString());
 }
 
+void PasswordChangeNotification::tellRejected(QLabel* field, QLabel* warning) {
+  // The red mark appears beside the field without taking the focus: a
+  // reader would never come to it, and the user would wait for an answer.
+  Utils::Accessibility::notify(warning, field->text() + QLatin1Char(' ') + warning->text());
+}
+
 void PasswordChangeNotification::okClicked() {
   switch (m_state) {
     case ExpiryWarning:
@@ -186,6 +193,7 @@ void PasswordChangeNotification::okClicked() {
         m_form->warningLabel2->hide();
         markField(m_form->oldPassEdit, true);
         markField(m_form->newPassEdit2, false);
+        tellRejected(m_form->oldPassLabel, m_form->warningLabel1);
       } else if (m_form->newPassEdit->text() == m_form->newPassEdit2->text()) {
         setState(Changing);
         TP_LOG("Dialogs::PasswordChangeNotification::okClicked",
@@ -197,6 +205,7 @@ void PasswordChangeNotification::okClicked() {
         m_form->warningLabel1->hide();
         markField(m_form->newPassEdit2, true);
         markField(m_form->oldPassEdit, false);
+        tellRejected(m_form->newPassLabel2, m_form->warningLabel2);
       }
       return;
     }

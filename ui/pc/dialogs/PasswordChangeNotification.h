@@ -80,6 +80,9 @@ class PasswordChangeNotification : public PopupWindow {
   void setState(int state);
   void showOverOwner();
   void markField(QLineEdit* field, bool rejected);
+  // Tells a screen reader that the input of the field `field` labels was
+  // refused, as `warning` shows it.
+  void tellRejected(QLabel* field, QLabel* warning);
   void showMessage(int message);
 
   std::unique_ptr<Ui::passwordChange> m_form;
