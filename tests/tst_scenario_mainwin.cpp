@@ -1013,6 +1013,7 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     REQUIRE(ZentTest::waitForWindow<Dialogs::MessageWindow>(&said, [](Dialogs::MessageWindow* w) {
       return w->windowTitle().contains("History Not Saved");
     }));
+    QCOMPARE(said->parentWidget(), static_cast<QWidget*>(Scenario::mainWindow()));
     const QString text = said->messageLabel()->text();
     QVERIFY2(text.contains(QDir::toNativeSeparators(file)) &&
                  text.contains(QStringLiteral("No space left on device")),

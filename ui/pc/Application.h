@@ -383,6 +383,8 @@ class Application : public QtSingleApplication {
   void reportHistoryNotSaved(const QString& failure);
   void reportHistoryMovedAside(int count, const QString& olderFile);
   void reportOlderHistoryNotSaved(const QString& failure);
+  void warnOnceOverMainWindow(bool* said, const char* tag, const QString& title,
+                              const QString& text);
   void createCommsWindowManager(RAZ::Sessions::SessionManagerBase& session);
   void createContactOnlinePlayer(RAZ::Sessions::SessionManagerBase& session);
   void createActionHub(RAZ::Sessions::SessionManagerBase& session);

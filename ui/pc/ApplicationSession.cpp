@@ -383,29 +383,34 @@ void Application::reportHistoryMovedAside(int count, const QString& olderFile) {
 // The older entries stay in the history file, which then grows with each
 // entry: said once a session, as a failed save is.
 void Application::reportOlderHistoryNotSaved(const QString& failure) {
-  if (m_olderNotSavedSaid) return;
-  m_olderNotSavedSaid = true;
-  //: %1 names the file and why it could not be written
-  const QString text = tr("The older entries of your history could not be kept aside (%1). They "
-                          "stay in your history, which grows with each new entry until that is "
-                          "possible again.")
-                           .arg(failure);
-  TP_LOG("Application::reportOlderHistoryNotSaved", TP::Core::Logging::LevelError) << text;
-  Dialogs::MessageWindow::showWarning(tr("Older History Not Kept Aside"), text, isAlwaysOnTop(),
-                                      QDialogButtonBox::Ok, nullptr);
+  warnOnceOverMainWindow(&m_olderNotSavedSaid, "Application::reportOlderHistoryNotSaved",
+                         tr("Older History Not Kept Aside"),
+                         //: %1 names the file and why it could not be written
+                         tr("The older entries of your history could not be kept aside (%1). "
+                            "They stay in your history, which grows with each new entry until "
+                            "that is possible again.")
+                             .arg(failure));
 }
 
 void Application::reportHistoryNotSaved(const QString& failure) {
-  if (m_historyNotSavedSaid) return;
-  m_historyNotSavedSaid = true;
-  //: %1 names the file and why it could not be written
-  const QString text = tr("Your history and chats could not be saved (%1). They are kept and "
-                          "saved as soon as that is possible again; until then, ending the "
-                          "program loses what is new.")
-                           .arg(failure);
-  TP_LOG("Application::reportHistoryNotSaved", TP::Core::Logging::LevelError) << text;
-  Dialogs::MessageWindow::showWarning(tr("History Not Saved"), text, isAlwaysOnTop(),
-                                      QDialogButtonBox::Ok, nullptr);
+  warnOnceOverMainWindow(&m_historyNotSavedSaid, "Application::reportHistoryNotSaved",
+                         tr("History Not Saved"),
+                         //: %1 names the file and why it could not be written
+                         tr("Your history and chats could not be saved (%1). They are kept and "
+                            "saved as soon as that is possible again; until then, ending the "
+                            "program loses what is new.")
+                             .arg(failure));
+}
+
+// A failed save is told once a session, over the main window that shows
+// what could not be saved, and logged each time it is told.
+void Application::warnOnceOverMainWindow(bool* said, const char* tag, const QString& title,
+                                         const QString& text) {
+  if (*said) return;
+  *said = true;
+  TP_LOG(tag, TP::Core::Logging::LevelError) << text;
+  Dialogs::MessageWindow::showWarning(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok,
+                                      m_session ? m_session->mainWindow.get() : nullptr);
 }
 
 void Application::createCommsWindowManager(RAZ::Sessions::SessionManagerBase& session) {
