@@ -106,6 +106,19 @@ QVariant evaluate(SceneDriver chat, const QString& script) {
 }
 
 // The transcript shows the end of its page: scrolled as far as it goes.
+// Deletes the chat's history from the window's options, answering Yes to
+// the question that asks first.
+QString deleteChatHistory(QML::CommunicationsWindow* window) {
+  SceneDriver footer;
+  QString problem = sceneWith(window, QStringLiteral("optionsMenuButton"), &footer);
+  if (problem.isEmpty()) problem = footer.click(QStringLiteral("optionsMenuButton"));
+  QMenu* menu = nullptr;
+  if (problem.isEmpty()) problem = ZentTest::waitForMenu(&menu);
+  if (!problem.isEmpty()) return problem;
+  ZentTest::answerNextMessage(QDialogButtonBox::Yes);
+  return ZentTest::triggerMenuEntry(menu, {QStringLiteral("Delete Chat History")});
+}
+
 QString showsTheEnd(SceneDriver chat) {
   QQuickItem* scene = chat.anyItem(QStringLiteral("chatWidget"));
   QQuickItem* web = chat.anyItem(QString::fromLatin1(kTranscript));
@@ -1132,13 +1145,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(again.waitPageText(kTranscript, sent));
 
     // Deleted with the chat's history, the files are gone after a restart too.
-    SceneDriver footer;
-    REQUIRE(sceneWith(window, QStringLiteral("optionsMenuButton"), &footer));
-    REQUIRE(footer.click(QStringLiteral("optionsMenuButton")));
-    QMenu* menu = nullptr;
-    REQUIRE(ZentTest::waitForMenu(&menu));
-    ZentTest::answerNextMessage(QDialogButtonBox::Yes);
-    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Delete Chat History")}));
+    REQUIRE(deleteChatHistory(window));
     QTRY_VERIFY_WITH_TIMEOUT(!again.pageText(kTranscript).contains(sent), ZentTest::kWaitMs);
     REQUIRE(restart());
     REQUIRE(openChatWith(kAliceName, &window));
@@ -1179,13 +1186,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(chat.waitPageText(kTranscript, words));
 
     // Deleted from the window's options, it is gone from the service too.
-    SceneDriver footer;
-    REQUIRE(sceneWith(window, QStringLiteral("optionsMenuButton"), &footer));
-    REQUIRE(footer.click(QStringLiteral("optionsMenuButton")));
-    QMenu* menu = nullptr;
-    REQUIRE(ZentTest::waitForMenu(&menu));
-    ZentTest::answerNextMessage(QDialogButtonBox::Yes);
-    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Delete Chat History")}));
+    REQUIRE(deleteChatHistory(window));
     QTRY_VERIFY_WITH_TIMEOUT(!chat.pageText(kTranscript).contains(words), ZentTest::kWaitMs);
     Scenario::tidy();
     Scenario::demo().reloadStore();
