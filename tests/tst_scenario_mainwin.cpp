@@ -155,12 +155,21 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
   }
 
   // The main window's web views load no browser plug-in from any folder
-  // where one may lie: nobody chose that code, and this process holds the
-  // user's passwords.
+  // where one may lie, not even for a script that asks for the plug-in
+  // lists: nobody chose that code, and this process holds the user's
+  // passwords.
   void webViewsLoadNoBrowserPlugIn() {
     QCOMPARE(g_pluginProbes.size(), 4);
     SceneDriver s = scene();
     REQUIRE(s.waitPageText(QStringLiteral("bannerView"), QStringLiteral("Zent demo service")));
+    QVariant lists;
+    QVERIFY(QMetaObject::invokeMethod(
+        s.item(QStringLiteral("bannerView")), "evaluateJavaScript", Q_RETURN_ARG(QVariant, lists),
+        Q_ARG(QString,
+              QStringLiteral("navigator.plugins.length + ' ' + navigator.mimeTypes.length + "
+                             "' ' + Object.getOwnPropertyDescriptor(Navigator.prototype, "
+                             "'plugins').get.call(navigator).length"))));
+    QCOMPARE(lists.toString(), QStringLiteral("0 0 0"));
     QFile maps(QStringLiteral("/proc/self/maps"));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QString mapped = QString::fromLocal8Bit(maps.readAll());
