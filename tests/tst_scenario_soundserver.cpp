@@ -240,7 +240,8 @@ class PipeWireServer {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("run"));
     env.insert(QStringLiteral("XDG_STATE_HOME"), path("state"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
-    for (const char* v : {"PULSE_SERVER", "PIPEWIRE_REMOTE", "DBUS_SESSION_BUS_ADDRESS"})
+    for (const char* v : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PIPEWIRE_REMOTE",
+                          "PIPEWIRE_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"})
       env.remove(QLatin1String(v));
     // WirePlumber wants a session bus: one of its own.
     QProcess* bus =
@@ -292,6 +293,13 @@ class PipeWireServer {
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(program == QByteArray("dbus-daemon") ? QProcess::SeparateChannels
                                                                   : QProcess::MergedChannels);
+    // Their output is read as it comes, the end of it kept for a report:
+    // a full pipe would stop a server mid-test.
+    if (p->processChannelMode() == QProcess::MergedChannels)
+      QObject::connect(p, &QProcess::readyRead, [this, p] {
+        QByteArray& log = m_logs[p];
+        log = (log + p->readAll()).right(2000);
+      });
     p->start(QLatin1String(program), args);
     m_processes << p;
     return p;
@@ -299,12 +307,14 @@ class PipeWireServer {
   QString log() {
     QString out;
     for (QProcess* p : m_processes)
-      out += p->program() + QStringLiteral(": ") + QString::fromUtf8(p->readAll().right(2000));
+      out += p->program() + QStringLiteral(": ") +
+             QString::fromUtf8((m_logs.value(p) + p->readAll()).right(2000)) + QLatin1Char('\n');
     return out;
   }
 
   QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/zent-pipewire-XXXXXX")};
   QList<QProcess*> m_processes;
+  QHash<QProcess*, QByteArray> m_logs;
 };
 
 // What the server plays on Desk, as the output's monitor hands it over, at
