@@ -773,12 +773,16 @@ class TestAppStartup : public QObject {
     }
   }
 
-  void webViewsAllowPlugins() {
-    // Start-up leaves the web engine alone; the first web view prepares it.
-    Utils::prepareWebViews();
-    QVERIFY(QWebSettings::globalSettings()->testAttribute(QWebSettings::PluginsEnabled));
-    Utils::prepareWebViews();
-    QVERIFY(QWebSettings::globalSettings()->testAttribute(QWebSettings::PluginsEnabled));
+  void webViewsAllowNoPlugins() {
+    // Start-up leaves the web engine alone; the first web view prepares it,
+    // and a second time changes nothing.
+    QWebSettings* global = QWebSettings::globalSettings();
+    global->setAttribute(QWebSettings::PluginsEnabled, true);
+    for (int i = 0; i < 2; ++i) {
+      Utils::prepareWebViews();
+      QVERIFY(!global->testAttribute(QWebSettings::PluginsEnabled));
+      QVERIFY(!global->testAttribute(QWebSettings::JavaEnabled));
+    }
   }
 
   void programLeavesTheWebEngineOut() {

@@ -68,6 +68,23 @@ namespace {
 
 const bool g_environment = ZentTest::Scenario::prepareWithControl("zent-test-scenario-mainwin-");
 
+// A browser plug-in in every folder of the test's home that a web engine
+// scans for plug-ins, and in the folders its variables name, laid before
+// any web view exists: the paths it lies at.
+const QStringList g_pluginProbes = [] {
+  const QString home = QDir::homePath();
+  qputenv("QTWEBKIT_PLUGIN_PATH", QFile::encodeName(home + QStringLiteral("/webkit-plugins")));
+  qputenv("MOZ_PLUGIN_PATH", QFile::encodeName(home + QStringLiteral("/moz-plugins")));
+  QStringList laid;
+  for (const char* folder :
+       {"/.mozilla/plugins", "/.netscape/plugins", "/webkit-plugins", "/moz-plugins"}) {
+    const QString path = home + QLatin1String(folder) + QStringLiteral("/libprobe.so");
+    QDir().mkpath(QFileInfo(path).path());
+    if (QFile::copy(QStringLiteral(ZENT_PLUGIN_PROBE_LIBRARY), path)) laid << path;
+  }
+  return laid;
+}();
+
 RAZ::Demo::Service& demo() { return RAZ::Demo::Service::instance(); }
 
 const int kBruno = 102;  // a demo contact
@@ -135,6 +152,30 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     Scenario::tidy();
     demo().failCallLogRetrieval(false);
     REQUIRE(Scenario::signOut());
+  }
+
+  // The main window's web views load no browser plug-in from any folder
+  // where one may lie, not even for a script that asks for the plug-in
+  // lists: nobody chose that code, and this process holds the user's
+  // passwords.
+  void webViewsLoadNoBrowserPlugIn() {
+    QCOMPARE(g_pluginProbes.size(), 4);
+    SceneDriver s = scene();
+    REQUIRE(s.waitPageText(QStringLiteral("bannerView"), QStringLiteral("Zent demo service")));
+    QVariant lists;
+    QVERIFY(QMetaObject::invokeMethod(
+        s.item(QStringLiteral("bannerView")), "evaluateJavaScript", Q_RETURN_ARG(QVariant, lists),
+        Q_ARG(QString,
+              QStringLiteral("navigator.plugins.length + ' ' + navigator.mimeTypes.length + "
+                             "' ' + Object.getOwnPropertyDescriptor(Navigator.prototype, "
+                             "'plugins').get.call(navigator).length"))));
+    QCOMPARE(lists.toString(), QStringLiteral("0 0 0"));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLocal8Bit(maps.readAll());
+    QVERIFY(mapped.contains(QLatin1String("libzent_webengine.so")));
+    for (const QString& probe : g_pluginProbes)
+      QVERIFY2(!mapped.contains(probe), qPrintable(probe));
   }
 
   // The toolbar shows every service the configuration offers, lit while the

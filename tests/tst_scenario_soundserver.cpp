@@ -4,8 +4,9 @@
 // just chosen, a call rings under the ringer's name where the user told it
 // to, a placed call's calling tone plays where the call is heard and as loud
 // as its speaker is set, each stream carries the role the desktop routes and ducks it by
-// ("phone" for what rings, "event" for the rest), and no stream stays at
-// the server once a sound has ended.
+// ("phone" for what rings, "event" for the rest), no stream stays at the
+// server once a sound has ended, and the speaker's level reaches no store
+// of the server's, on PulseAudio and on PipeWire with WirePlumber.
 #include <QComboBox>
 #include <QDir>
 #include <QJsonArray>
@@ -21,7 +22,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include <RAZ/MediaEngine/WavFile.h>
 
 #include "Application.h"
 #include "DemoPeople.h"
@@ -66,6 +74,9 @@ class SoundServer {
   }
 
   static QString program() { return QStandardPaths::findExecutable(QStringLiteral("pulseaudio")); }
+  QByteArray address() const {
+    return "unix:" + m_dir.filePath(QStringLiteral("native")).toLocal8Bit();
+  }
 
   // Empty once it answers; the program's sounds then go to it alone.
   QString start() {
@@ -99,7 +110,7 @@ class SoundServer {
                     "-L", "module-stream-restore"});
     if (!m_server.waitForStarted(ZentTest::kWaitMs))
       return QStringLiteral("pulseaudio did not start: ") + m_server.errorString();
-    qputenv("PULSE_SERVER", "unix:" + socket.toLocal8Bit());
+    qputenv("PULSE_SERVER", address());
     if (!QTest::qWaitFor(
             [this] {
               return m_server.state() == QProcess::NotRunning ||
@@ -187,6 +198,174 @@ class SoundServer {
   QByteArray m_log;
 };
 
+// PipeWire with its PulseAudio server and WirePlumber, a desktop's default,
+// on a runtime directory and a session bus of their own, with the same two
+// null outputs and no device of the machine's; they go with the object.
+class PipeWireServer {
+ public:
+  ~PipeWireServer() {
+    // The session manager and the pulse server before the graph they use.
+    for (auto p = m_processes.rbegin(); p != m_processes.rend(); ++p) {
+      (*p)->terminate();
+      if (!(*p)->waitForFinished(ZentTest::kWaitMs)) (*p)->kill();
+      (*p)->waitForFinished(ZentTest::kWaitMs);
+      delete *p;
+    }
+  }
+
+  // What is missing for it, empty where all of it is installed.
+  static QString missing() {
+    for (const char* p : {"pipewire", "pipewire-pulse", "wireplumber", "dbus-daemon"})
+      if (QStandardPaths::findExecutable(QLatin1String(p)).isEmpty())
+        return QLatin1String(p) + QStringLiteral(" is not installed");
+    return QString();
+  }
+
+  QByteArray address() const { return "unix:" + path("run/pulse/native").toLocal8Bit(); }
+
+  // Empty once its pulse server answers with both outputs, Desk the default.
+  QString start() {
+    for (const char* d : {"home", "state", "config/wireplumber/main.lua.d",
+                          "config/wireplumber/bluetooth.lua.d", "run"})
+      if (!QDir().mkpath(path(d))) return QStringLiteral("no directories for PipeWire");
+    QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // No device of the machine's: nothing the test plays is heard.
+    if (!write("config/wireplumber/main.lua.d/51-test.lua",
+               "alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\n"
+               "libcamera_monitor.enabled = false\n") ||
+        !write("config/wireplumber/bluetooth.lua.d/51-test.lua", "bluez_monitor.enabled = false\n"))
+      return QStringLiteral("no configuration for WirePlumber");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), path("home"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("run"));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), path("state"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
+    for (const char* v : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PIPEWIRE_REMOTE",
+                          "PIPEWIRE_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"})
+      env.remove(QLatin1String(v));
+    // WirePlumber wants a session bus: one of its own.
+    QProcess* bus =
+        spawn(env, "dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"});
+    if (!bus->waitForReadyRead(ZentTest::kWaitMs))
+      return QStringLiteral("dbus-daemon did not start: ") + QString::fromUtf8(bus->readAll());
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QString::fromUtf8(bus->readLine().trimmed()));
+    // The session manager and the pulse server once the graph is there.
+    spawn(env, "pipewire", {});
+    if (!waitFor([this] { return QFile::exists(path("run/pipewire-0")); }))
+      return QStringLiteral("PipeWire did not start: ") + log();
+    spawn(env, "wireplumber", {});
+    spawn(env, "pipewire-pulse", {});
+    qputenv("PULSE_SERVER", address());
+    if (!waitFor([] { return !SoundServer::pactl({"info"}).isEmpty(); }))
+      return QStringLiteral("PipeWire's pulse server did not answer: ") + log();
+    // The outputs; the first is the default.
+    for (const char* sink : {"sink_name=desk sink_properties=device.description=Desk",
+                             "sink_name=headset sink_properties=device.description=Headset"})
+      if (SoundServer::pactl(QStringList{"load-module", "module-null-sink"} +
+                             QString::fromLatin1(sink).split(QLatin1Char(' ')))
+              .isEmpty())
+        return QStringLiteral("PipeWire made no output: ") + log();
+    SoundServer::pactl({"set-default-sink", "desk"});
+    if (!waitFor([] { return SoundServer::pactl({"get-default-sink"}).trimmed() == "desk"; }))
+      return QStringLiteral("PipeWire's default output is not Desk: ") + log();
+    return QString();
+  }
+
+ private:
+  // Waits for `done` while every process runs; false when one ended.
+  template <typename Done>
+  bool waitFor(Done done) {
+    const auto running = [this] {
+      for (QProcess* p : m_processes)
+        if (p->state() == QProcess::NotRunning) return false;
+      return true;
+    };
+    return QTest::qWaitFor([&] { return !running() || done(); }, ZentTest::kWaitMs) && running();
+  }
+  QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+  bool write(const char* name, const char* text) const {
+    QFile f(path(name));
+    return f.open(QIODevice::WriteOnly) && f.write(text) == qint64(qstrlen(text));
+  }
+  QProcess* spawn(const QProcessEnvironment& env, const char* program, const QStringList& args) {
+    auto* p = new QProcess;
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(program == QByteArray("dbus-daemon") ? QProcess::SeparateChannels
+                                                                  : QProcess::MergedChannels);
+    // Their output is read as it comes, the end of it kept for a report:
+    // a full pipe would stop a server mid-test.
+    if (p->processChannelMode() == QProcess::MergedChannels)
+      QObject::connect(p, &QProcess::readyRead, [this, p] {
+        QByteArray& log = m_logs[p];
+        log = (log + p->readAll()).right(2000);
+      });
+    p->start(QLatin1String(program), args);
+    m_processes << p;
+    return p;
+  }
+  QString log() {
+    QString out;
+    for (QProcess* p : m_processes)
+      out += p->program() + QStringLiteral(": ") +
+             QString::fromUtf8((m_logs.value(p) + p->readAll()).right(2000)) + QLatin1Char('\n');
+    return out;
+  }
+
+  QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/zent-pipewire-XXXXXX")};
+  QList<QProcess*> m_processes;
+  QHash<QProcess*, QByteArray> m_logs;
+};
+
+// What the server plays on Desk, as the output's monitor hands it over, at
+// the rate of the calling tone, its left channel (a server's mix down to
+// mono is louder on one server than on the other); it stops with the
+// object.
+class Recording {
+ public:
+  explicit Recording(int rate) {
+    QObject::connect(&m_tool, &QProcess::readyReadStandardOutput,
+                     [this] { m_data += m_tool.readAllStandardOutput(); });
+    m_tool.start(QStringLiteral("parec"),
+                 {"--device=desk.monitor", "--format=s16le", "--channels=2", "--raw",
+                  "--latency-msec=20", QStringLiteral("--rate=%1").arg(rate)});
+  }
+  ~Recording() {
+    m_tool.kill();
+    m_tool.waitForFinished(ZentTest::kWaitMs);
+  }
+  bool started() { return m_tool.waitForStarted(ZentTest::kWaitMs); }
+
+  // The loudest sample of the `samples` that follow the first one heard;
+  // -1 until so many are recorded.
+  int peakFromFirstHeard(int samples) const {
+    const int n = m_data.size() / 4;
+    for (int i = 0; i < n; ++i) {
+      if (std::abs(sample(i)) <= kQuiet) continue;
+      if (i + samples > n) return -1;
+      int peak = 0;
+      for (int j = i; j < i + samples; ++j) peak = qMax(peak, std::abs(sample(j)));
+      return peak;
+    }
+    return -1;
+  }
+  // Whether the last `samples` recorded, as many as there are, are silent.
+  bool endsInSilence(int samples) const {
+    const int n = m_data.size() / 4;
+    if (n < samples) return false;
+    for (int i = n - samples; i < n; ++i)
+      if (std::abs(sample(i)) > kQuiet) return false;
+    return true;
+  }
+
+ private:
+  static constexpr int kQuiet = 64;  // of 32767: a resampler's dust
+  int sample(int i) const { return qFromLittleEndian<qint16>(m_data.constData() + 4 * i); }
+
+  QProcess m_tool;
+  QByteArray m_data;
+};
+
 QString openAudioPage(Dialogs::PreferencesWindow** prefs) {
   QString problem = Scenario::chooseFromWindowMenu({QStringLiteral("Preferences...")});
   if (problem.isEmpty()) problem = ZentTest::waitForWindow<Dialogs::PreferencesWindow>(prefs);
@@ -228,6 +407,30 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
 
  private:
   SoundServer m_server;
+
+  static RAZ::MediaEngine::WavFile callingTone() {
+    return RAZ::MediaEngine::WavFile::read(QStringLiteral(":/sounds/calling.wav"));
+  }
+  // The loudest sample of a 16-bit sound.
+  static int peakOf(const RAZ::MediaEngine::WavFile& wav) {
+    int peak = 0;
+    for (int i = 0; i + 1 < wav.samples.size(); i += 2)
+      peak = qMax(peak, std::abs(int(qFromLittleEndian<qint16>(wav.samples.constData() + i))));
+    return peak;
+  }
+
+  // Waits for the first loop of the calling tone that `heard` records and
+  // compares its loudest sample with the tone's at the slider's volume.
+  static void heardAtTheSlidersLevel(const Recording& heard, const QQuickItem* slider) {
+    const RAZ::MediaEngine::WavFile tone = callingTone();
+    const int loop = tone.samples.size() / 2;
+    const int expected =
+        qRound(peakOf(tone) * std::pow(slider->property("value").toInt() / 100.0, 3));
+    QTRY_VERIFY_WITH_TIMEOUT(heard.peakFromFirstHeard(loop) >= 0, ZentTest::kWaitMs);
+    const int peak = heard.peakFromFirstHeard(loop);
+    QVERIFY2(std::abs(peak - expected) <= expected / 10 + 64,
+             qPrintable(QStringLiteral("heard %1, set %2").arg(peak).arg(expected)));
+  }
 
   // Calls Alice at work from her menu: the calling tone plays, and her phone
   // rings on (she would answer at her second ring) until the test lets go.
@@ -310,45 +513,75 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
     QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
   }
 
-  // A call the user places rings back with the calling tone, the call's
-  // own sound: in the phone's role like the ringer's, but on the call's
-  // output (the default here, not the ringing output) and as loud as the
-  // call's speaker is set; the mute and volume in the call's window act on
-  // it as it plays. Ended, no stream stays.
+  // A placed call rings back with the calling tone, the call's own sound:
+  // in the phone's role like the ringer's, but on the call's output (the
+  // default here, not the ringing output), heard as loud as the call's
+  // speaker is set from its first sample; the mute and volume in the call's
+  // window act on what is heard as it plays, while its stream at the server
+  // stays as the server has it. Ended, no stream stays.
   void aPlacedCallRingsBackWhereAndAsLoudAsTheCallIsHeard() {
+    const RAZ::MediaEngine::WavFile tone = callingTone();
+    QVERIFY(tone.isValid());
+    Recording heard(tone.sampleRate);
+    QVERIFY(heard.started());
     QML::CommunicationsWindow* window = nullptr;
     QQuickItem* slider = nullptr;
     callAliceRingingOn(&window, &slider);
     if (QTest::currentTestFailed()) return;
+    const int loop = tone.samples.size() / 2;
+    heardAtTheSlidersLevel(heard, slider);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(SoundServer::level("Calling Tone"), QStringLiteral("100%"));
+
     SceneDriver footer(qobject_cast<QQuickWidget*>(window->footerView()));
-    const auto heard = [slider](const char* muted) {
-      return QStringLiteral("%1%").arg(slider->property("value").toInt()) + QLatin1String(muted);
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::level("Calling Tone"), heard(""), ZentTest::kWaitMs);
     REQUIRE(footer.click(QStringLiteral("muteToggle")));
-    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::level("Calling Tone"), heard(" muted"),
-                              ZentTest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(heard.endsInSilence(loop), ZentTest::kWaitMs);
     const int before = slider->property("value").toInt();
     REQUIRE(footer.focus(QStringLiteral("volumeSlider")));
     REQUIRE(footer.press(before >= 50 ? Qt::Key_PageDown : Qt::Key_PageUp));
     QTRY_VERIFY(slider->property("value").toInt() != before);
-    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::level("Calling Tone"), heard(" muted"),
-                              ZentTest::kWaitMs);
     REQUIRE(footer.click(QStringLiteral("muteToggle")));
-    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::level("Calling Tone"), heard(""), ZentTest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!heard.endsInSilence(loop), ZentTest::kWaitMs);
+    QCOMPARE(SoundServer::level("Calling Tone"), QStringLiteral("100%"));
 
     QCOMPARE(Scenario::control("release-called-parties"), QString("ok"));
     REQUIRE(SceneDriver::of(window).click(QStringLiteral("endButton")));
     QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
   }
 
-  // The speaker's volume and mute, set while the calling tone plays, stay
-  // the tone's: the next call rings at the ringer's own level, unmuted (the
-  // server keeps levels by role, and both ring in the phone's).
-  void theCallingTonesLevelNeverReachesTheRinger() {
+  // The speaker's volume and mute, set while the calling tone plays, reach
+  // no store of the server's, on either server: the server never shows the
+  // tone muted or quieter, and another program's stream in the phone's
+  // role, the next ringer and the next calling tone play at the role's own
+  // level, unmuted.
+  void theCallsLevelReachesNoStoreOfTheServer_data() {
+    QTest::addColumn<bool>("pipeWire");
+    QTest::newRow("PulseAudio") << false;
+    QTest::newRow("PipeWire with WirePlumber") << true;
+  }
+  void theCallsLevelReachesNoStoreOfTheServer() {
+    QFETCH(bool, pipeWire);
+    // Back to PulseAudio for what follows, whatever happens here.
+    const std::unique_ptr<SoundServer, void (*)(SoundServer*)> back(
+        &m_server, [](SoundServer* server) { qputenv("PULSE_SERVER", server->address()); });
+    std::unique_ptr<PipeWireServer> pipeWireServer;
+    if (pipeWire) {
+      if (!PipeWireServer::missing().isEmpty())
+        QSKIP(qPrintable(PipeWireServer::missing() + " (scripts/install-deps installs it)"));
+      pipeWireServer = std::make_unique<PipeWireServer>();
+      const QString problem = pipeWireServer->start();
+      if (!problem.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("PipeWire cannot be started here: ") + problem));
+    }
+
+    const int loop = callingTone().samples.size() / 2;
+    Recording heard(callingTone().sampleRate);
+    QVERIFY(heard.started());
     QML::CommunicationsWindow* window = nullptr;
     QQuickItem* slider = nullptr;
     callAliceRingingOn(&window, &slider);
+    if (QTest::currentTestFailed()) return;
+    heardAtTheSlidersLevel(heard, slider);
     if (QTest::currentTestFailed()) return;
     SceneDriver footer(qobject_cast<QQuickWidget*>(window->footerView()));
     const int before = slider->property("value").toInt();
@@ -356,11 +589,23 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
     REQUIRE(footer.press(before >= 50 ? Qt::Key_PageDown : Qt::Key_PageUp));
     QTRY_VERIFY(slider->property("value").toInt() != before);
     REQUIRE(footer.click(QStringLiteral("muteToggle")));
-    QTRY_VERIFY_WITH_TIMEOUT(SoundServer::level("Calling Tone").endsWith(QLatin1String(" muted")),
-                             ZentTest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(heard.endsInSilence(loop), ZentTest::kWaitMs);
+    QCOMPARE(SoundServer::level("Calling Tone"), QStringLiteral("100%"));
+    REQUIRE(footer.click(QStringLiteral("muteToggle")));
     QCOMPARE(Scenario::control("release-called-parties"), QString("ok"));
     REQUIRE(SceneDriver::of(window).click(QStringLiteral("endButton")));
     QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("phone.wav"));
+    QVERIFY(QFile::copy(QStringLiteral(":/sounds/calling.wav"), file));
+    QProcess other;
+    other.start(QStringLiteral("paplay"),
+                {"--property=media.role=phone", "--stream-name=Other", file});
+    QTRY_VERIFY_WITH_TIMEOUT(!SoundServer::level("Other").isEmpty(), ZentTest::kWaitMs);
+    QCOMPARE(SoundServer::level("Other"), QStringLiteral("100%"));
+    other.kill();
+    other.waitForFinished(ZentTest::kWaitMs);
 
     QCOMPARE(Scenario::control("incoming-call 101"), QString("ok"));
     QML::CommunicationNotification* popup = nullptr;
@@ -369,6 +614,13 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
     QCOMPARE(SoundServer::level("Ringer"), QStringLiteral("100%"));
     REQUIRE(SceneDriver(popup).click(QStringLiteral("declineButton")));
     QTRY_VERIFY_WITH_TIMEOUT(ZentTest::noCallPopup(), ZentTest::kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
+
+    callAliceRingingOn(&window, &slider);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(SoundServer::level("Calling Tone"), QStringLiteral("100%"));
+    QCOMPARE(Scenario::control("release-called-parties"), QString("ok"));
+    REQUIRE(SceneDriver::of(window).click(QStringLiteral("endButton")));
     QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
   }
 

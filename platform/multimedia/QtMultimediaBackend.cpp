@@ -25,12 +25,14 @@
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QtEndian>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -79,7 +81,7 @@ QByteArray roleFor(const QByteArray& role, bool loop) {
 // take no stream properties: WAV sounds are played through its stream calls
 // instead, each stream named for its purpose under the program's name and
 // carrying its media role, by which the desktop routes, ducks and restores
-// it. Only the calls, values and the one structure below are needed; they
+// it. Only the calls, values and the two structures below are needed; they
 // are the library's stable interface.
 class SoundServer {
  public:
@@ -90,13 +92,15 @@ class SoundServer {
     std::uint32_t rate;
     std::uint8_t channels;
   };
-  // A volume per channel; the library reads as many values as there are
-  // channels (room is left for more than it ever takes).
-  struct Volume {
-    std::uint8_t channels;
-    std::uint32_t values[64];
+  // How much the server holds of a stream, in bytes; (uint32_t)-1: its
+  // own choice.
+  struct BufferAttributes {
+    std::uint32_t maxLength;
+    std::uint32_t targetLength;
+    std::uint32_t prebuffer;
+    std::uint32_t minimumRequest;
+    std::uint32_t fragmentSize;
   };
-  static constexpr std::uint32_t kVolumeNorm = 0x10000;
   // The library's objects, only ever pointed to.
   struct Mainloop;
   struct MainloopApi;
@@ -112,8 +116,6 @@ class SoundServer {
   // The stream flags asked for: timing kept up to date, the latency suited
   // to the buffer, as the simple calls ask.
   static constexpr int kStreamFlags = 0x0002 | 0x0008 | 0x2000;
-  static constexpr int kStartMuted = 0x1000;
-  static constexpr int kStartUnmuted = 0x10000;
   static constexpr int kSeekRelative = 0;
   static constexpr int kErrorInternal = 10;
 
@@ -157,11 +159,6 @@ class SoundServer {
                                    void* data) = nullptr;
   int (*streamLatency)(Stream*, std::uint64_t* us, int* negative) = nullptr;
   int (*streamDisconnect)(Stream*) = nullptr;
-  std::uint32_t (*streamIndex)(const Stream*) = nullptr;
-  Operation* (*setInputVolume)(Context*, std::uint32_t index, const Volume*,
-                               void (*done)(Context*, int, void*), void* data) = nullptr;
-  Operation* (*setInputMute)(Context*, std::uint32_t index, int mute,
-                             void (*done)(Context*, int, void*), void* data) = nullptr;
   void (*streamUnref)(Stream*) = nullptr;
   int (*operationState)(const Operation*) = nullptr;
   void (*operationCancel)(Operation*) = nullptr;
@@ -197,9 +194,6 @@ class SoundServer {
            resolve(streamUpdateTiming, "pa_stream_update_timing_info") &&
            resolve(streamLatency, "pa_stream_get_latency") &&
            resolve(streamDisconnect, "pa_stream_disconnect") &&
-           resolve(streamIndex, "pa_stream_get_index") &&
-           resolve(setInputVolume, "pa_context_set_sink_input_volume") &&
-           resolve(setInputMute, "pa_context_set_sink_input_mute") &&
            resolve(streamUnref, "pa_stream_unref") &&
            resolve(operationState, "pa_operation_get_state") &&
            resolve(operationCancel, "pa_operation_cancel") &&
@@ -249,9 +243,9 @@ class ServerStream {
 
   // Connects as `application` (the first time) and opens a playback stream
   // named `name` in the role `role` on `device` (null: the server's
-  // default), at the volume and mute of `level` and following them while it
-  // plays (null: as the server sets it). False on a failure (error() tells)
-  // or when stopping.
+  // default), its samples played at the volume and mute of `level`,
+  // followed while it plays (null: as they are). False on a failure
+  // (error() tells) or when stopping.
   bool open(const QByteArray& application, const char* device, const QByteArray& name,
             const QByteArray& role, const SoundServer::SampleSpec& format,
             const SoundOutput* level) {
@@ -262,33 +256,25 @@ class ServerStream {
     SoundServer::Properties* properties = m_server.propertiesNew();
     if (properties && !role.isEmpty())
       m_server.propertiesSet(properties, "media.role", role.constData());
-    // A stream whose level the program sets (the calling tone, at the
-    // call's speaker volume and mute) is kept by the server under an
-    // identity of its own: by its role alone, the server would store that
-    // level for the role and play the next ringer, and every other
-    // program's stream of the role, at it, muted even, long after the
-    // call. PulseAudio keeps streams by the first property, WirePlumber is
-    // told to keep nothing of it; the level is set at every start anyway.
-    if (properties && level) {
-      const QByteArray identity = application + '-' + name;
-      m_server.propertiesSet(properties, "module-stream-restore.id", identity.constData());
-      m_server.propertiesSet(properties, "state.restore-props", "false");
-    }
     m_stream = m_server.streamNew(m_context, name.constData(), &format, nullptr, properties);
-    m_channels = format.channels;
     if (properties) m_server.propertiesFree(properties);
     if (!m_stream) return failed();
+    // The stream's own volume and mute at the server are never set: sound
+    // servers store what a stream was set to for its role (PulseAudio's
+    // stream-restore, WirePlumber's restore-stream whatever the stream
+    // asks), and the next ringer, and any other program's stream of the
+    // role, would play at the call's speaker level, muted even, long after
+    // the call. The level is in the samples instead, from the first one,
+    // and the server holds little of them ahead, so that a change is heard
+    // at once.
     m_level = level;
-    int flags = SoundServer::kStreamFlags;
-    SoundServer::Volume volume{format.channels, {}};
-    if (m_level) {
-      m_volume = m_level->volume;
-      m_muted = m_level->muted;
-      flags |= m_muted ? SoundServer::kStartMuted : SoundServer::kStartUnmuted;
-      volume = volumeOf(m_volume, format.channels);
-    }
-    if (m_server.streamConnectPlayback(m_stream, device, nullptr, flags,
-                                       m_level ? &volume : nullptr, nullptr) < 0)
+    m_format = format;
+    SoundServer::BufferAttributes buffer{std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1),
+                                         std::uint32_t(-1), std::uint32_t(-1)};
+    if (m_level)
+      buffer.targetLength = std::uint32_t(bytesPerFrame(format) * (format.rate / 10 + 1));
+    if (m_server.streamConnectPlayback(m_stream, device, m_level ? &buffer : nullptr,
+                                       SoundServer::kStreamFlags, nullptr, nullptr) < 0)
       return failed();
     for (;;) {
       const int state = m_server.streamState(m_stream);
@@ -303,7 +289,6 @@ class ServerStream {
   bool write(const char* data, size_t size) {
     while (size > 0) {
       if (!usable()) return failed();
-      followLevel();
       const size_t room = m_server.streamWritableSize(m_stream);
       if (room == size_t(-1)) return failed();
       if (room == 0) {
@@ -311,7 +296,13 @@ class ServerStream {
         continue;
       }
       const size_t piece = std::min(room, size);
-      if (m_server.streamWrite(m_stream, data, piece, nullptr, 0, SoundServer::kSeekRelative) < 0)
+      const char* out = data;
+      if (m_level) {
+        m_scaled = QByteArray(data, int(piece));
+        scale(&m_scaled, m_format.format, gain(m_level->volume, m_level->muted));
+        out = m_scaled.constData();
+      }
+      if (m_server.streamWrite(m_stream, out, piece, nullptr, 0, SoundServer::kSeekRelative) < 0)
         return failed();
       data += piece;
       size -= piece;
@@ -350,32 +341,70 @@ class ServerStream {
     }
   }
 
-  static SoundServer::Volume volumeOf(int percent, std::uint8_t channels) {
-    SoundServer::Volume volume{channels, {}};
-    for (std::uint8_t c = 0; c < channels; ++c)
-      volume.values[c] = std::uint32_t(std::uint64_t(SoundServer::kVolumeNorm) * percent / 100);
-    return volume;
+  static int bytesPerFrame(const SoundServer::SampleSpec& format) {
+    switch (format.format) {
+      case SoundServer::U8:
+        return format.channels;
+      case SoundServer::S24LE:
+        return 3 * format.channels;
+      case SoundServer::S32LE:
+      case SoundServer::FLOAT32LE:
+        return 4 * format.channels;
+      default:
+        return 2 * format.channels;
+    }
   }
 
-  // Hands the server a volume or mute that changed since the last look;
-  // the stream plays on meanwhile.
-  void followLevel() {
-    if (!m_level) return;
-    const int volume = m_level->volume;
-    const bool muted = m_level->muted;
-    const std::uint32_t index = m_server.streamIndex(m_stream);
-    if (volume != m_volume) {
-      m_volume = volume;
-      const SoundServer::Volume set = volumeOf(volume, m_channels);
-      if (SoundServer::Operation* o =
-              m_server.setInputVolume(m_context, index, &set, nullptr, nullptr))
-        m_server.operationUnref(o);
-    }
-    if (muted != m_muted) {
-      m_muted = muted;
-      if (SoundServer::Operation* o =
-              m_server.setInputMute(m_context, index, muted ? 1 : 0, nullptr, nullptr))
-        m_server.operationUnref(o);
+  // The factor a sample is scaled by at a volume (0 to 100): the sound
+  // servers' own curve, so that a level sounds as it did on the server's
+  // slider.
+  static double gain(int volume, bool muted) {
+    if (muted) return 0.0;
+    const double v = qBound(0, volume, 100) / 100.0;
+    return v * v * v;
+  }
+
+  // Scales whole samples of `format` in place; a part of one at the end is
+  // left as it is (pieces are whole frames).
+  static void scale(QByteArray* samples, int format, double factor) {
+    if (factor >= 1.0) return;
+    uchar* p = reinterpret_cast<uchar*>(samples->data());
+    const int n = samples->size();
+    switch (format) {
+      case SoundServer::U8:
+        for (int i = 0; i < n; ++i) p[i] = uchar(qRound((p[i] - 128) * factor) + 128);
+        break;
+      case SoundServer::S24LE:
+        for (int i = 0; i + 3 <= n; i += 3) {
+          std::int32_t v = std::int32_t(std::uint32_t(p[i]) << 8 | std::uint32_t(p[i + 1]) << 16 |
+                                        std::uint32_t(p[i + 2]) << 24) >>
+                           8;
+          v = std::int32_t(qRound64(v * factor));
+          p[i] = uchar(v);
+          p[i + 1] = uchar(v >> 8);
+          p[i + 2] = uchar(v >> 16);
+        }
+        break;
+      case SoundServer::S32LE:
+        for (int i = 0; i + 4 <= n; i += 4)
+          qToLittleEndian<qint32>(qint32(qRound64(qFromLittleEndian<qint32>(p + i) * factor)),
+                                  p + i);
+        break;
+      case SoundServer::FLOAT32LE:
+        for (int i = 0; i + 4 <= n; i += 4) {
+          const quint32 bits = qFromLittleEndian<quint32>(p + i);
+          float v;
+          std::memcpy(&v, &bits, sizeof v);
+          v = float(v * factor);
+          quint32 out;
+          std::memcpy(&out, &v, sizeof out);
+          qToLittleEndian<quint32>(out, p + i);
+        }
+        break;
+      default:
+        for (int i = 0; i + 2 <= n; i += 2)
+          qToLittleEndian<qint16>(qint16(qRound(qFromLittleEndian<qint16>(p + i) * factor)), p + i);
+        break;
     }
   }
 
@@ -428,9 +457,8 @@ class ServerStream {
   SoundServer::Context* m_context = nullptr;
   SoundServer::Stream* m_stream = nullptr;
   const SoundOutput* m_level = nullptr;
-  int m_volume = 100;
-  bool m_muted = false;
-  std::uint8_t m_channels = 1;
+  SoundServer::SampleSpec m_format{SoundServer::S16LE, 0, 1};
+  QByteArray m_scaled;
   int m_error = 0;
 };
 
@@ -642,8 +670,14 @@ class EffectSound : public Sound {
     }
     m_loop = loop;
     m_effect->stop();
-    m_effect->setVolume(m_callSound ? output().volume / 100.0 : 1.0);
-    m_effect->setMuted(m_callSound && output().muted);
+    // Qt's player sets a level on its stream at the sound server, which
+    // the server would store for the stream's role (see ServerStream::open):
+    // it plays as loud as the server has the role, and a call's sound
+    // muted at its start stays unheard.
+    if (m_callSound && output().muted) {
+      m_starting = false;
+      return true;
+    }
     m_effect->setLoopCount(loop ? int(QSoundEffect::Infinite) : 1);
     m_effect->play();  // a sound still loading starts once it is loaded
     m_starting = false;

@@ -427,7 +427,7 @@ bool Application::initialize() {
     return false;
   }
 
-  // The web views' shared settings (plug-ins allowed) wait for the first
+  // The web views' shared settings (no plug-ins) wait for the first
   // web view (Utils::prepareWebViews): the sign-in window needs no web engine.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.ico")));
   QML::registerTypes();

@@ -23,6 +23,8 @@ class HostedPage : public QWebPage {
     setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
     connect(this, &QWebPage::linkClicked, this,
             [this](const QUrl& url) { m_host->linkClicked(url); });
+    hidePlugins(mainFrame());
+    connect(this, &QWebPage::frameCreated, this, &HostedPage::hidePlugins);
   }
 
  protected:
@@ -37,6 +39,28 @@ class HostedPage : public QWebPage {
   QString chooseFile(QWebFrame*, const QString& oldFile) override { return oldFile; }
 
  private:
+  // With plug-ins off the engine still scans the desktop's plug-in folders,
+  // loading every shared object there, the first time a script reads the
+  // plug-in lists: a frame's script sees them empty, before any of its own
+  // runs.
+  static void hidePlugins(QWebFrame* frame) {
+    connect(frame, &QWebFrame::javaScriptWindowObjectCleared, frame, [frame] {
+      frame->evaluateJavaScript(QStringLiteral(
+          "(function () {"
+          "  var none = { length: 0, item: function () { return null; },"
+          "               namedItem: function () { return null; }, refresh: function () {} };"
+          "  var lists = ['plugins', 'mimeTypes'];"
+          "  lists.forEach(function (name) {"
+          "    try {"
+          "      Object.defineProperty(Navigator.prototype, name,"
+          "                            { get: function () { return none; } });"
+          "    } catch (e) {}"
+          "    Object.defineProperty(navigator, name, { value: none });"
+          "  });"
+          "})();"));
+    });
+  }
+
   WebViewHost* m_host;
 };
 

@@ -153,9 +153,12 @@ class QDeclarativeWebSettings : public QObject {
   bool javascriptEnabled() const { return e->testAttribute(QWebSettings::JavascriptEnabled); }
   void set_javascriptEnabled(bool on) { setFlag(QWebSettings::JavascriptEnabled, on); }
   bool javaEnabled() const { return e->testAttribute(QWebSettings::JavaEnabled); }
-  void set_javaEnabled(bool on) { setFlag(QWebSettings::JavaEnabled, on); }
+  // Java runs as a browser plug-in: off with them.
+  void set_javaEnabled(bool) { setFlag(QWebSettings::JavaEnabled, false); }
   bool pluginsEnabled() const { return e->testAttribute(QWebSettings::PluginsEnabled); }
-  void set_pluginsEnabled(bool on) { setFlag(QWebSettings::PluginsEnabled, on); }
+  // Browser plug-ins stay off whatever a scene asks: one would be code
+  // from the desktop's folders run inside the program.
+  void set_pluginsEnabled(bool) { setFlag(QWebSettings::PluginsEnabled, false); }
   bool privateBrowsingEnabled() const {
     return e->testAttribute(QWebSettings::PrivateBrowsingEnabled);
   }
