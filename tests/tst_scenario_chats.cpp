@@ -199,9 +199,9 @@ QString waitForPrompt(XmppPasswordDialog** out) {
       out, [](XmppPasswordDialog* d) { return !d->hasAnswered(); });
 }
 
-// Nothing of a room the user did not enter is left: no session, no window,
-// no row among the running communications.
-QString nothingOfTheRoomLeft() {
+// Nothing is left running (a room not entered, a chat turned away): no
+// session, no window, no row among the running communications.
+QString nothingLeftRunning() {
   const bool gone = QTest::qWaitFor(
       [] {
         return openSessions().isEmpty() && !ZentTest::findWindow<QML::CommunicationsWindow>() &&
@@ -384,7 +384,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY_WITH_TIMEOUT(again->isActiveWindow(), ZentTest::kWaitMs);
     QTest::keyClick(again->findChild<QLineEdit*>(QStringLiteral("passwordEdit")), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!visiblePrompt(), ZentTest::kWaitMs);
-    REQUIRE(nothingOfTheRoomLeft());
+    REQUIRE(nothingLeftRunning());
 
     // The prompt closed from its frame (the close shortcut): the same.
     REQUIRE(joinFromList(kSupportDesk));
@@ -392,7 +392,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY_WITH_TIMEOUT(prompt->isActiveWindow(), ZentTest::kWaitMs);
     QTest::keySequence(prompt, QKeySequence::Close);
     QTRY_VERIFY_WITH_TIMEOUT(!visiblePrompt(), ZentTest::kWaitMs);
-    REQUIRE(nothingOfTheRoomLeft());
+    REQUIRE(nothingLeftRunning());
 
     // Cancel: the same. Asking to join once more while the password is asked
     // for shows no window of the room the user is not in yet.
@@ -404,7 +404,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QVERIFY(!ZentTest::findWindow<QML::CommunicationsWindow>());
     QCOMPARE(visiblePrompt(), prompt);
     REQUIRE(ZentTest::clickButton(prompt, QStringLiteral("cancelButton")));
-    REQUIRE(nothingOfTheRoomLeft());
+    REQUIRE(nothingLeftRunning());
 
     // The right password: the room's window, named for the room.
     REQUIRE(joinFromList(kSupportDesk));
@@ -866,6 +866,37 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(Scenario::waitForCommsWindow(kInesName, &window));
     QTRY_VERIFY_WITH_TIMEOUT(!popup || !popup->isVisible(), ZentTest::kWaitMs);
     Scenario::tidy();
+  }
+
+  // A chat turned away in its popup, by its × or by Esc once Ctrl+Shift+A
+  // gave the popup the keyboard, is over: no running row without a name,
+  // no session, no window is left of it.
+  void anIgnoredChatLeavesNothing_data() {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("the popup's x") << false;
+    QTest::newRow("Esc") << true;
+  }
+  void anIgnoredChatLeavesNothing() {
+    QFETCH(bool, byKeyboard);
+    REQUIRE(Scenario::signIn());
+    QCOMPARE(Scenario::control("incoming-chat 302"), QStringLiteral("ok"));
+    QML::CommunicationNotification* popup = nullptr;
+    REQUIRE(ZentTest::waitForWindow<QML::CommunicationNotification>(&popup));
+    QPointer<QML::CommunicationNotification> guard(popup);
+    SceneDriver note(popup);
+    REQUIRE(note.waitText(QStringLiteral("title"), QStringLiteral("Katja Weber")));
+    REQUIRE(Scenario::mainScene().waitVisible(QStringLiteral("activeCommRow")));
+    if (byKeyboard) {
+      Scenario::mainWindow()->activateWindow();
+      QTRY_VERIFY(Scenario::mainWindow()->isActiveWindow());
+      QTest::keySequence(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+      QTRY_VERIFY(popup->isActiveWindow());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+      REQUIRE(note.click(QStringLiteral("ignoreButton")));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, ZentTest::kWaitMs);
+    REQUIRE(nothingLeftRunning());
   }
 
   // The room's parties have a menu and, resting on one, a card; the user's

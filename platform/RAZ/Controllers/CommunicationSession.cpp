@@ -231,15 +231,16 @@ void CommunicationSession::openChat() {
 
 void CommunicationSession::closeChat() {
   if (!m_chat) return;
-  const bool room = m_chat->isRoom();
   m_chat->deleteLater();
   m_chat = nullptr;
   emit chatActiveChanged();
   updateState();
-  // A room left (or never entered: a refused password, a cancelled new
-  // room) with nothing else running is over; its controller ends it, so no
-  // empty session stays behind in the lists.
-  if (!room || m_call || m_webcollab) return;
+  // A chat ended with nothing else running is over, whoever ended it: a
+  // chat ignored in its popup, ended by the user or merged into another
+  // session, a room left (or never entered: a refused password, a cancelled
+  // new room). Its controller ends the session, so no empty session, which
+  // has neither a party nor anything to open, stays behind in the lists.
+  if (m_call || m_webcollab) return;
   QPointer<CommunicationSession> self(this);
   QTimer::singleShot(0, this, [self] {
     auto* controller = self ? qobject_cast<CommsSessionController*>(self->parent()) : nullptr;
