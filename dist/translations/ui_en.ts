@@ -1191,6 +1191,10 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
 <context>
     <name>HistoryView</name>
     <message>
+        <source>Answered with chat</source>
+        <translation>Answered with chat</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>All</translation>
     </message>

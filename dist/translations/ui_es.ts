@@ -1171,6 +1171,10 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
 <context>
     <name>HistoryView</name>
     <message>
+        <source>Answered with chat</source>
+        <translation>Respondida con chat</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Todos</translation>
     </message>

@@ -50,6 +50,11 @@ CommunicationSession::CommunicationSession(int contactId, const QString& contact
           &CommunicationSession::partyNameChanged);
   connect(this, &CommunicationSession::isConferenceChanged, this,
           &CommunicationSession::partyNameChanged);
+  // The party (its contact, its chat address) or the chat itself changed.
+  connect(this, &CommunicationSession::partyNameChanged, this,
+          &CommunicationSession::chatActionAvailableChanged);
+  connect(this, &CommunicationSession::chatActiveChanged, this,
+          &CommunicationSession::chatActionAvailableChanged);
 }
 
 QString CommunicationSession::partyName() const { return PartyName::of(this); }
@@ -121,8 +126,7 @@ QList<RAZ::Actions::ActionData> CommunicationSession::getActions() const {
   using RAZ::Actions::Action;
   using RAZ::Actions::ActionData;
   QList<ActionData> actions;
-  // A chat is added only where the party has a chat address.
-  if (chatActive() || isGroup() || !chatAddress().isEmpty()) actions << ActionData(Action::Chat);
+  if (chatActionAvailable()) actions << ActionData(Action::Chat);
   actions << ActionData(Action::Call) << ActionData(Action::VideoCall);
   // The party's own entries (profile, or adding a party outside the list).
   if (RAZ::Contacts::IContact* contact = getContact())
@@ -200,6 +204,11 @@ void CommunicationSession::userOpensChat() {
   m_userChange = true;
   openChat();
   m_userChange = false;
+}
+
+bool CommunicationSession::chatActionAvailable() const {
+  // A chat is added only where the party has a chat address.
+  return chatActive() || isGroup() || !chatAddress().isEmpty();
 }
 
 QString CommunicationSession::chatAddress() const {

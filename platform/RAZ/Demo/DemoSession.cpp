@@ -247,6 +247,7 @@ QVariant historyToVariant(const QList<RAZ::Models::CallLog::Record>& records) {
     m.insert(QStringLiteral("isNew"), r.isNew);
     m.insert(QStringLiteral("note"), r.note);
     if (r.declined) m.insert(QStringLiteral("declined"), true);
+    if (r.answeredByChat) m.insert(QStringLiteral("answeredByChat"), true);
     if (r.room != RAZ::Models::CallLog::NoRoom) m.insert(QStringLiteral("room"), r.room);
     out << m;
   }
@@ -270,6 +271,8 @@ QList<RAZ::Models::CallLog::Record> historyFromVariant(const QVariant& v) {
     r.note = m.value(QStringLiteral("note")).toString();
     r.declined = r.direction == RAZ::Models::CallLog::Incoming &&
                  m.value(QStringLiteral("declined")).toBool();
+    r.answeredByChat = r.direction == RAZ::Models::CallLog::Incoming && !r.declined &&
+                       m.value(QStringLiteral("answeredByChat")).toBool();
     // Kept as a mark before places were told apart: a listed room.
     const QVariant room = m.value(QStringLiteral("room"));
     r.room = room.type() == QVariant::Bool
@@ -402,7 +405,7 @@ RAZ::Models::CallLog::Record historyRecord(int contactId, const QString& address
 
 void DemoSession::recordEnded(int contactId, const QString& address, const QString& name, int kind,
                               bool incoming, const QDateTime& start, int durationSec, bool missed,
-                              int room, bool declined) {
+                              int room, bool declined, bool answeredByChat) {
   if (!callLog()) return;
   RAZ::Models::CallLog::Record r = historyRecord(contactId, address, name, kind);
   r.room = room;
@@ -415,6 +418,7 @@ void DemoSession::recordEnded(int contactId, const QString& address, const QStri
   // the user declined was seen.
   r.isNew = missed;
   r.declined = declined && incoming && !missed;
+  r.answeredByChat = answeredByChat && incoming && !missed && !r.declined;
   callLog()->add(r);
 }
 
