@@ -677,8 +677,16 @@ void DemoSession::open(const QString& username, const QString& password) {
   m_saidPlace = {Service::say(QStringLiteral("Berlin")), Service::say(QStringLiteral("GERMANY"))};
   m_saidWords = serviceWordsNow();
   QCoreApplication::instance()->installEventFilter(this);
+  // The XMPP connection is the chat service's: it goes and comes back with
+  // it (a lost service answers no vCard, a room link then waits for it).
+  QPointer<RAZ::Services::Xmpp::XmppService> chatService(xmppService);
+  for (auto* sub : qAsConst(parts.subSessions))
+    if (sub->type() == RAZ::Sessions::SubSession::TypeXmpp)
+      connect(sub, &RAZ::Sessions::SubSession::stateChanged, this,
+              [chatService](RAZ::Sessions::Session::State state) {
+                if (chatService) chatService->setConnected(state == RAZ::Sessions::Session::Active);
+              });
   for (auto* sub : qAsConst(parts.subSessions)) sub->setState(RAZ::Sessions::Session::Active);
-  xmppService->setConnected(true);
   // The personal-room service answers once the session is up: anybody's My
   // Room (the user's own included) can be joined from then on.
   QPointer<RAZ::MyRoom::Controller> myRoom(parts.myRoom);
