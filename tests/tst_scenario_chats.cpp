@@ -171,6 +171,11 @@ QString paintedAsThePage(SceneDriver chat) {
   return same ? QString() : QStringLiteral("the transcript is not drawn as its page: ") + last;
 }
 
+// The service comes back however the test ends.
+struct ServiceBack {
+  ~ServiceBack() { Scenario::control("restore-service"); }
+};
+
 // Opens the rooms list of the main window.
 QString showRooms(SceneDriver main) {
   QString problem = activeMainScene().click(QStringLiteral("leftPaneButton1"));
@@ -897,6 +902,61 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     }
     QTRY_VERIFY_WITH_TIMEOUT(!guard, ZentTest::kWaitMs);
     REQUIRE(nothingLeftRunning());
+  }
+
+  // While the service is lost a chat, or a room's, says why nothing goes
+  // out: its footer reads "Chat unavailable" and a party's presence is no
+  // longer told in the title. What the user typed stays, more can be typed,
+  // and Enter keeps it until the service is back, when Enter sends it.
+  void aChatKeepsItsTextWhileTheServiceIsLost_data() {
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<bool>("room");
+    QTest::newRow("a chat") << QString(kAliceName) << false;
+    QTest::newRow("a room") << QString(kReleasePlanning) << true;
+  }
+  void aChatKeepsItsTextWhileTheServiceIsLost() {
+    QFETCH(QString, party);
+    QFETCH(bool, room);
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    if (room) {
+      REQUIRE(joinFromList(party));
+      REQUIRE(Scenario::waitForCommsWindow(party, &window));
+    } else {
+      REQUIRE(openChatWith(party, &window));
+    }
+    QPointer<QML::CommunicationsWindow> guard(window);
+    SceneDriver chat, footer;
+    REQUIRE(sceneWith(window, QStringLiteral("messageInput"), &chat));
+    REQUIRE(sceneWith(window, QStringLiteral("footerText"), &footer));
+    const QString title = window->windowTitle();
+    QVERIFY2(room || title.contains(QStringLiteral("(Available)")), qPrintable(title));
+    const QString said =
+        QStringLiteral("Written before %1").arg(QDateTime::currentMSecsSinceEpoch());
+    REQUIRE(chat.focus(QStringLiteral("messageInput")));
+    REQUIRE(chat.type(said));
+
+    QCOMPARE(Scenario::control("lose-service"), QStringLiteral("ok"));
+    {
+      ServiceBack back;
+      REQUIRE(footer.waitText(QStringLiteral("footerText"), QStringLiteral("Chat unavailable")));
+      if (!room)
+        QTRY_COMPARE_WITH_TIMEOUT(guard->windowTitle(),
+                                  party + QStringLiteral(" (Presence unavailable)"),
+                                  ZentTest::kWaitMs);
+      REQUIRE(chat.type(QStringLiteral(", and after")));
+      REQUIRE(chat.press(Qt::Key_Return));
+      QCOMPARE(chat.text(QStringLiteral("messageInput")), said + QStringLiteral(", and after"));
+      QVERIFY(!chat.pageText(kTranscript).contains(said));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(Scenario::app()->client()->isXmppConnected(), ZentTest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        footer.text(QStringLiteral("footerText")) != QStringLiteral("Chat unavailable"),
+        ZentTest::kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(guard->windowTitle(), title, ZentTest::kWaitMs);
+    REQUIRE(chat.press(Qt::Key_Return));
+    REQUIRE(chat.waitPageText(kTranscript, said + QStringLiteral(", and after")));
+    QVERIFY(chat.text(QStringLiteral("messageInput")).isEmpty());
   }
 
   // The room's parties have a menu and, resting on one, a card; the user's

@@ -3598,6 +3598,10 @@ Are you sure you want to continue?</translation>
 <context>
     <name>QML::CommunicationsWindow</name>
     <message>
+        <source>Presence unavailable</source>
+        <translation>Presence unavailable</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -3721,6 +3725,10 @@ Are you sure you want to continue?</translation>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
+    <message>
+        <source>Chat unavailable</source>
+        <translation>Chat unavailable</translation>
+    </message>
     <message>
         <source>Calls unavailable</source>
         <translation>Calls unavailable</translation>

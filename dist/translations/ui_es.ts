@@ -3539,6 +3539,10 @@ Are you sure you want to continue?</source>
 <context>
     <name>QML::CommunicationsWindow</name>
     <message>
+        <source>Presence unavailable</source>
+        <translation>Presencia no disponible</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -3662,6 +3666,10 @@ Are you sure you want to continue?</source>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
+    <message>
+        <source>Chat unavailable</source>
+        <translation>Chat no disponible</translation>
+    </message>
     <message>
         <source>Calls unavailable</source>
         <translation>Llamadas no disponibles</translation>
