@@ -299,6 +299,8 @@ class TstLinkHandler : public QObject {
     handler.initialize(&s.manager);
     QVERIFY(handler.chat().isEmpty());
     QCOMPARE(xmpp->contactData()->requestCount(), 0);
+    // The card is waited for as a connection is: the join timer runs.
+    QVERIFY(handler.isWaiting());
     // The request goes out once XMPP connects; the answer arrives later.
     xmpp->setConnected(true);
     QCOMPARE(xmpp->contactData()->requestCount(), 1);
@@ -310,6 +312,35 @@ class TstLinkHandler : public QObject {
     QCOMPARE(xmpp->contactData()->requestCount(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(emitted.count(), 1);
+  }
+
+  // The room read from its owner's card waits for the chat connection as
+  // a room the link names does; an owner without a room ends the wait.
+  void roomFromTheOwnersVCardWaitsForXmpp() {
+    Session s;
+    s.sub(RAZ::Sessions::SubSession::TypeXmpp)->setState(RAZ::Sessions::Session::Connecting);
+    // The cards are answered before the chat connection is up.
+    RAZ::Services::Xmpp::XmppService* xmpp = s.manager.xmppService();
+    xmpp->setConnected(true);
+    RAZ::Services::Xmpp::VCardIq card("stranger@demo.zent");
+    card.setConfChat(QByteArray("team@conference.demo.zent").toBase64());
+    xmpp->contactData()->setVCard("stranger@demo.zent", card);
+    xmpp->contactData()->setVCard("roomless@demo.zent",
+                                  RAZ::Services::Xmpp::VCardIq("roomless@demo.zent"));
+    ZentUrlHandler handler(b64("jid=\"stranger@demo.zent\""));
+    QSignalSpy emitted(&handler, SIGNAL(createMyRoomSession(QString, QString, QString)));
+    handler.initialize(&s.manager);
+    QTRY_COMPARE(handler.chat(), QString("team@conference.demo.zent"));
+    QVERIFY(handler.isWaiting());
+    QCOMPARE(emitted.count(), 0);
+    s.sub(RAZ::Sessions::SubSession::TypeXmpp)->setState(RAZ::Sessions::Session::Active);
+    QCOMPARE(emitted.count(), 1);
+
+    ZentUrlHandler roomless(b64("jid=\"roomless@demo.zent\""));
+    roomless.initialize(&s.manager);
+    QVERIFY(roomless.isWaiting());
+    QTRY_VERIFY(!roomless.isWaiting());
+    QVERIFY(!roomless.hasEmitted());
   }
 
   void timeoutTellsTheUser() {

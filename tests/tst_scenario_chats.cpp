@@ -171,6 +171,11 @@ QString paintedAsThePage(SceneDriver chat) {
   return same ? QString() : QStringLiteral("the transcript is not drawn as its page: ") + last;
 }
 
+// The service comes back however the test ends.
+struct ServiceBack {
+  ~ServiceBack() { Scenario::control("restore-service"); }
+};
+
 // Opens the rooms list of the main window.
 QString showRooms(SceneDriver main) {
   QString problem = activeMainScene().click(QStringLiteral("leftPaneButton1"));
@@ -199,9 +204,9 @@ QString waitForPrompt(XmppPasswordDialog** out) {
       out, [](XmppPasswordDialog* d) { return !d->hasAnswered(); });
 }
 
-// Nothing of a room the user did not enter is left: no session, no window,
-// no row among the running communications.
-QString nothingOfTheRoomLeft() {
+// Nothing is left running (a room not entered, a chat turned away): no
+// session, no window, no row among the running communications.
+QString nothingLeftRunning() {
   const bool gone = QTest::qWaitFor(
       [] {
         return openSessions().isEmpty() && !ZentTest::findWindow<QML::CommunicationsWindow>() &&
@@ -384,7 +389,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY_WITH_TIMEOUT(again->isActiveWindow(), ZentTest::kWaitMs);
     QTest::keyClick(again->findChild<QLineEdit*>(QStringLiteral("passwordEdit")), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!visiblePrompt(), ZentTest::kWaitMs);
-    REQUIRE(nothingOfTheRoomLeft());
+    REQUIRE(nothingLeftRunning());
 
     // The prompt closed from its frame (the close shortcut): the same.
     REQUIRE(joinFromList(kSupportDesk));
@@ -392,7 +397,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY_WITH_TIMEOUT(prompt->isActiveWindow(), ZentTest::kWaitMs);
     QTest::keySequence(prompt, QKeySequence::Close);
     QTRY_VERIFY_WITH_TIMEOUT(!visiblePrompt(), ZentTest::kWaitMs);
-    REQUIRE(nothingOfTheRoomLeft());
+    REQUIRE(nothingLeftRunning());
 
     // Cancel: the same. Asking to join once more while the password is asked
     // for shows no window of the room the user is not in yet.
@@ -404,7 +409,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QVERIFY(!ZentTest::findWindow<QML::CommunicationsWindow>());
     QCOMPARE(visiblePrompt(), prompt);
     REQUIRE(ZentTest::clickButton(prompt, QStringLiteral("cancelButton")));
-    REQUIRE(nothingOfTheRoomLeft());
+    REQUIRE(nothingLeftRunning());
 
     // The right password: the room's window, named for the room.
     REQUIRE(joinFromList(kSupportDesk));
@@ -866,6 +871,92 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(Scenario::waitForCommsWindow(kInesName, &window));
     QTRY_VERIFY_WITH_TIMEOUT(!popup || !popup->isVisible(), ZentTest::kWaitMs);
     Scenario::tidy();
+  }
+
+  // A chat turned away in its popup, by its × or by Esc once Ctrl+Shift+A
+  // gave the popup the keyboard, is over: no running row without a name,
+  // no session, no window is left of it.
+  void anIgnoredChatLeavesNothing_data() {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("the popup's x") << false;
+    QTest::newRow("Esc") << true;
+  }
+  void anIgnoredChatLeavesNothing() {
+    QFETCH(bool, byKeyboard);
+    REQUIRE(Scenario::signIn());
+    QCOMPARE(Scenario::control("incoming-chat 302"), QStringLiteral("ok"));
+    QML::CommunicationNotification* popup = nullptr;
+    REQUIRE(ZentTest::waitForWindow<QML::CommunicationNotification>(&popup));
+    QPointer<QML::CommunicationNotification> guard(popup);
+    SceneDriver note(popup);
+    REQUIRE(note.waitText(QStringLiteral("title"), QStringLiteral("Katja Weber")));
+    REQUIRE(Scenario::mainScene().waitVisible(QStringLiteral("activeCommRow")));
+    if (byKeyboard) {
+      Scenario::mainWindow()->activateWindow();
+      QTRY_VERIFY(Scenario::mainWindow()->isActiveWindow());
+      QTest::keySequence(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+      QTRY_VERIFY(popup->isActiveWindow());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+      REQUIRE(note.click(QStringLiteral("ignoreButton")));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, ZentTest::kWaitMs);
+    REQUIRE(nothingLeftRunning());
+  }
+
+  // While the service is lost a chat, or a room's, says why nothing goes
+  // out: its footer reads "Chat unavailable" and a party's presence is no
+  // longer told in the title. What the user typed stays, more can be typed,
+  // and Enter keeps it until the service is back, when Enter sends it.
+  void aChatKeepsItsTextWhileTheServiceIsLost_data() {
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<bool>("room");
+    QTest::newRow("a chat") << QString(kAliceName) << false;
+    QTest::newRow("a room") << QString(kReleasePlanning) << true;
+  }
+  void aChatKeepsItsTextWhileTheServiceIsLost() {
+    QFETCH(QString, party);
+    QFETCH(bool, room);
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    if (room) {
+      REQUIRE(joinFromList(party));
+      REQUIRE(Scenario::waitForCommsWindow(party, &window));
+    } else {
+      REQUIRE(openChatWith(party, &window));
+    }
+    QPointer<QML::CommunicationsWindow> guard(window);
+    SceneDriver chat, footer;
+    REQUIRE(sceneWith(window, QStringLiteral("messageInput"), &chat));
+    REQUIRE(sceneWith(window, QStringLiteral("footerText"), &footer));
+    const QString title = window->windowTitle();
+    QVERIFY2(room || title.contains(QStringLiteral("(Available)")), qPrintable(title));
+    const QString said =
+        QStringLiteral("Written before %1").arg(QDateTime::currentMSecsSinceEpoch());
+    REQUIRE(chat.focus(QStringLiteral("messageInput")));
+    REQUIRE(chat.type(said));
+
+    QCOMPARE(Scenario::control("lose-service"), QStringLiteral("ok"));
+    {
+      ServiceBack back;
+      REQUIRE(footer.waitText(QStringLiteral("footerText"), QStringLiteral("Chat unavailable")));
+      if (!room)
+        QTRY_COMPARE_WITH_TIMEOUT(guard->windowTitle(),
+                                  party + QStringLiteral(" (Presence unavailable)"),
+                                  ZentTest::kWaitMs);
+      REQUIRE(chat.type(QStringLiteral(", and after")));
+      REQUIRE(chat.press(Qt::Key_Return));
+      QCOMPARE(chat.text(QStringLiteral("messageInput")), said + QStringLiteral(", and after"));
+      QVERIFY(!chat.pageText(kTranscript).contains(said));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(Scenario::app()->client()->isXmppConnected(), ZentTest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        footer.text(QStringLiteral("footerText")) != QStringLiteral("Chat unavailable"),
+        ZentTest::kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(guard->windowTitle(), title, ZentTest::kWaitMs);
+    REQUIRE(chat.press(Qt::Key_Return));
+    REQUIRE(chat.waitPageText(kTranscript, said + QStringLiteral(", and after")));
+    QVERIFY(chat.text(QStringLiteral("messageInput")).isEmpty());
   }
 
   // The room's parties have a menu and, resting on one, a card; the user's

@@ -549,6 +549,27 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     QTRY_COMPARE_WITH_TIMEOUT(Scenario::mainScene().items(QStringLiteral("activeCommRow")).size(),
                               1, ZentTest::kWaitMs);
     QCOMPARE(commsWindowsNamed(kFelixName), 1);
+    // The call turned into a chat is neither missed nor declined.
+    const QString row = newestHistoryRow(kFelixName);
+    QVERIFY2(row.contains(QStringLiteral("Answered with chat")) &&
+                 !row.contains(QStringLiteral("Missed")) &&
+                 !row.contains(QStringLiteral("Declined")),
+             qPrintable(row));
+  }
+
+  // A caller known by a number alone has no chat address: the popup offers
+  // no Chat, only the answers a call has.
+  void aCallerWithoutAChatAddressIsOfferedNoChat() {
+    QCOMPARE(Scenario::control("incoming-call +4915112345678"), QString("ok"));
+    QML::CommunicationNotification* popup = nullptr;
+    REQUIRE(Scenario::waitForCallPopup(&popup));
+    SceneDriver ring(popup);
+    REQUIRE(ring.waitText(QStringLiteral("title"), QStringLiteral("+4915112345678 is calling")));
+    REQUIRE(ring.waitVisible(QStringLiteral("audioButton")));
+    QVERIFY(ring.isVisible(QStringLiteral("declineButton")));
+    QVERIFY(!ring.isVisible(QStringLiteral("chatButton")));
+    REQUIRE(ring.click(QStringLiteral("declineButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(noCallPopup(), ZentTest::kWaitMs);
   }
 
   // "Chat" on the popup of a call from a contact whose chat is open brings
@@ -570,7 +591,8 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY_WITH_TIMEOUT(chatGuard && chatGuard->isActiveWindow(), ZentTest::kWaitMs);
     QCOMPARE(commsWindowsNamed(kAliceName), 1);
     const QString row = newestHistoryRow(kAliceName);
-    QVERIFY2(row.startsWith(kAliceName) && !row.contains(QStringLiteral("Missed")),
+    QVERIFY2(row.startsWith(kAliceName) && !row.contains(QStringLiteral("Missed")) &&
+                 row.contains(QStringLiteral("Answered with chat")),
              qPrintable(row));
   }
 

@@ -20,6 +20,7 @@
 
 #include <memory>
 
+#include <RAZ/Client.h>
 #include <RAZ/Contacts/Contacts.h>
 #include <RAZ/Controllers/ChatInterface.h>
 #include <RAZ/Controllers/CommsSessionController.h>
@@ -93,10 +94,15 @@ QList<QML::CommunicationsWindow*> commsWindows() {
   return found;
 }
 
-void followLink(const QString& call, const QString& chat) {
-  emit Scenario::app()->messageReceived(QStringLiteral("--zent:") +
-                                        Utils::ZentUrlHandler::encodePayload(call, chat, {}, {}));
+void followLink(const QString& call, const QString& chat, const QString& owner = QString()) {
+  emit Scenario::app()->messageReceived(
+      QStringLiteral("--zent:") + Utils::ZentUrlHandler::encodePayload(call, chat, {}, owner));
 }
+
+// The service comes back however the test ends.
+struct ServiceBack {
+  ~ServiceBack() { Scenario::control("restore-service"); }
+};
 
 // The party's row in the room window's participants, once it shows.
 QString partyRow(QML::CommunicationsWindow* room, const QString& name, SceneDriver* parties,
@@ -252,6 +258,57 @@ class ScenarioRoomsTest : public ZentTest::ScenarioTestObject {
     QCOMPARE(commsWindows().size(), 2);
   }
 
+  // A link that names a room's owner while the service is lost waits for
+  // the service as every room link does: nothing opens meanwhile, and once
+  // the service is back the owner's room opens and its owner answers there.
+  // A link whose wait runs out says it failed to join, and joins nothing
+  // when the service comes back afterwards.
+  void anOwnersLinkWaitsForTheLostService() {
+    ServiceBack back;
+    const QString alice = QStringLiteral("alice.moreno@demo.zent");
+    for (const bool served : {true, false}) {
+      QCOMPARE(Scenario::control("lose-service"), QStringLiteral("ok"));
+      QTRY_VERIFY_WITH_TIMEOUT(!Scenario::app()->client()->isXmppConnected(), ZentTest::kWaitMs);
+      followLink({}, {}, alice);
+      Utils::ZentUrlHandler* handler = Scenario::app()->pendingUrlHandler();
+      QVERIFY(handler && handler->isWaiting());
+      QCoreApplication::processEvents();
+      QVERIFY(!handler->hasEmitted());
+      QVERIFY(commsWindows().isEmpty());
+      if (served) {
+        QCOMPARE(Scenario::control("restore-service"), QStringLiteral("ok"));
+        QML::CommunicationsWindow* room = nullptr;
+        REQUIRE(Scenario::waitForCommsWindow(QStringLiteral("Alice Moreno's Room"), &room));
+        SceneDriver parties;
+        QQuickItem* owner = nullptr;
+        REQUIRE(partyRow(room, kAliceName, &parties, &owner));
+        SceneDriver chat;
+        REQUIRE(sceneWith(room, QStringLiteral("messageInput"), &chat));
+        REQUIRE(send(chat, QStringLiteral("Back again")));
+        REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("Noted, thanks.")));
+        Scenario::tidy();
+        QTRY_VERIFY_WITH_TIMEOUT(commsWindows().isEmpty(), ZentTest::kWaitMs);
+        continue;
+      }
+      auto told = std::make_shared<QString>();
+      ZentTest::answerNextMessage(QDialogButtonBox::Ok, [told](Dialogs::MessageWindow* m) {
+        *told = m->windowTitle() + QStringLiteral(": ") + m->messageLabel()->text();
+      });
+      // The wait's end, as its timer brings it.
+      QVERIFY(QMetaObject::invokeMethod(handler, "onTimeout"));
+      QTRY_VERIFY_WITH_TIMEOUT(!told->isEmpty(), ZentTest::kWaitMs);
+      QVERIFY2(told->startsWith(QStringLiteral("Failed to Join Room: Failed to join Alice "
+                                               "Moreno's room")),
+               qPrintable(*told));
+      QVERIFY(!handler->isWaiting());
+      QCOMPARE(Scenario::control("restore-service"), QStringLiteral("ok"));
+      QTRY_VERIFY_WITH_TIMEOUT(Scenario::app()->client()->isXmppConnected(), ZentTest::kWaitMs);
+      QCoreApplication::processEvents();
+      QVERIFY(!handler->hasEmitted());
+      QVERIFY(Scenario::app()->sessionManager()->commsSessionController()->commsList().isEmpty());
+    }
+  }
+
   // A room's chat in the history is the room's: its menu offers joining it
   // again, never a call or a new contact, and a double click or Enter
   // joins it too; the entries of people keep their calls and chats. A
@@ -306,7 +363,8 @@ class ScenarioRoomsTest : public ZentTest::ScenarioTestObject {
     for (const QString& name : {QStringLiteral("Ines Haddad"), QStringLiteral("Greta Lindqvist")}) {
       REQUIRE(roomRow(&row));
       SceneDriver main = activeMainScene();
-      REQUIRE(main.click(main.items(QStringLiteral("historyRow")).first()));
+      // The room's row, in view: the first one made may lie below it.
+      REQUIRE(main.click(row));
       const QStringList rows = ZentTest::historyRows();
       const int at = rows.indexOf(QRegularExpression(QRegularExpression::escape(name) + " / .*"));
       QVERIFY2(at >= 0, qPrintable(rows.join(" | ")));

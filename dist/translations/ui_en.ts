@@ -1191,6 +1191,10 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
 <context>
     <name>HistoryView</name>
     <message>
+        <source>Answered with chat</source>
+        <translation>Answered with chat</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>All</translation>
     </message>
@@ -3594,6 +3598,10 @@ Are you sure you want to continue?</translation>
 <context>
     <name>QML::CommunicationsWindow</name>
     <message>
+        <source>Presence unavailable</source>
+        <translation>Presence unavailable</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -3717,6 +3725,10 @@ Are you sure you want to continue?</translation>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
+    <message>
+        <source>Chat unavailable</source>
+        <translation>Chat unavailable</translation>
+    </message>
     <message>
         <source>Calls unavailable</source>
         <translation>Calls unavailable</translation>

@@ -1171,6 +1171,10 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
 <context>
     <name>HistoryView</name>
     <message>
+        <source>Answered with chat</source>
+        <translation>Respondida con chat</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Todos</translation>
     </message>
@@ -3535,6 +3539,10 @@ Are you sure you want to continue?</source>
 <context>
     <name>QML::CommunicationsWindow</name>
     <message>
+        <source>Presence unavailable</source>
+        <translation>Presencia no disponible</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -3658,6 +3666,10 @@ Are you sure you want to continue?</source>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
+    <message>
+        <source>Chat unavailable</source>
+        <translation>Chat no disponible</translation>
+    </message>
     <message>
         <source>Calls unavailable</source>
         <translation>Llamadas no disponibles</translation>

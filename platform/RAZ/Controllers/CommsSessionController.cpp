@@ -293,8 +293,10 @@ void CommsSessionController::closeSession(CommunicationSession* session) {
   const int kind = chatOnly ? RAZ::Models::CallLog::Chat
                             : (session->isVideoCall() ? RAZ::Models::CallLog::Video
                                                       : RAZ::Models::CallLog::Audio);
-  const bool unanswered = hadCall && session->isIncoming() && !connected.isValid() &&
-                          !session->property(kAnsweredWithChat).toBool();
+  const bool answeredByChat = hadCall && session->isIncoming() && !connected.isValid() &&
+                              session->property(kAnsweredWithChat).toBool();
+  const bool unanswered =
+      hadCall && session->isIncoming() && !connected.isValid() && !answeredByChat;
   // Turned away by the user: declined in its popup, or not taken over the
   // call that runs.
   const bool declined = unanswered && session->property(kDeclined).toBool();
@@ -319,7 +321,7 @@ void CommsSessionController::closeSession(CommunicationSession* session) {
     emit sessionEnded(room == CallLog::NoRoom ? session->contactId() : 0,
                       room == CallLog::GroupChat ? QString() : session->uri(), name, kind,
                       session->isIncoming(), begun.isValid() ? begun : QDateTime::currentDateTime(),
-                      seconds, missed, room, declined);
+                      seconds, missed, room, declined, answeredByChat);
   if (RAZ::MediaEngine::CallBasePtr* call = session->getCall()) {
     call->close(0);
     if (m_calls) m_calls->removeCall(call);

@@ -173,11 +173,13 @@ class CommsSessionController : public QObject {
   // (RAZ::Models::CallLog::Room): the address is then the room's, the name
   // the room's, its owner's or the people's, and contactId 0; `declined`
   // is a call to the user that the user turned away (neither answered nor
-  // missed). Neither a call nor a chat (a room never entered, a screen
-  // shared and nothing else) is no communication and is not reported.
+  // missed); `answeredByChat` a call to the user that the user answered
+  // with a chat (neither missed nor declined). Neither a call nor a chat (a
+  // room never entered, a screen shared and nothing else) is no
+  // communication and is not reported.
   void sessionEnded(int contactId, const QString& address, const QString& name, int kind,
                     bool incoming, const QDateTime& start, int durationSec, bool missed,
-                    int room = 0, bool declined = false);
+                    int room = 0, bool declined = false, bool answeredByChat = false);
   void groupCommunicationError(int error, bool group);
   // A call to the user that the service did not put through (see
   // receiveSession), with what it did instead.

@@ -50,6 +50,11 @@ CommunicationSession::CommunicationSession(int contactId, const QString& contact
           &CommunicationSession::partyNameChanged);
   connect(this, &CommunicationSession::isConferenceChanged, this,
           &CommunicationSession::partyNameChanged);
+  // The party (its contact, its chat address) or the chat itself changed.
+  connect(this, &CommunicationSession::partyNameChanged, this,
+          &CommunicationSession::chatActionAvailableChanged);
+  connect(this, &CommunicationSession::chatActiveChanged, this,
+          &CommunicationSession::chatActionAvailableChanged);
 }
 
 QString CommunicationSession::partyName() const { return PartyName::of(this); }
@@ -121,8 +126,7 @@ QList<RAZ::Actions::ActionData> CommunicationSession::getActions() const {
   using RAZ::Actions::Action;
   using RAZ::Actions::ActionData;
   QList<ActionData> actions;
-  // A chat is added only where the party has a chat address.
-  if (chatActive() || isGroup() || !chatAddress().isEmpty()) actions << ActionData(Action::Chat);
+  if (chatActionAvailable()) actions << ActionData(Action::Chat);
   actions << ActionData(Action::Call) << ActionData(Action::VideoCall);
   // The party's own entries (profile, or adding a party outside the list).
   if (RAZ::Contacts::IContact* contact = getContact())
@@ -202,6 +206,11 @@ void CommunicationSession::userOpensChat() {
   m_userChange = false;
 }
 
+bool CommunicationSession::chatActionAvailable() const {
+  // A chat is added only where the party has a chat address.
+  return chatActive() || isGroup() || !chatAddress().isEmpty();
+}
+
 QString CommunicationSession::chatAddress() const {
   if (m_kind == KindGroupChat || m_kind == KindMyRoom) return m_uri;
   // The party's chat address: a call's address reaches nobody who chats.
@@ -231,15 +240,16 @@ void CommunicationSession::openChat() {
 
 void CommunicationSession::closeChat() {
   if (!m_chat) return;
-  const bool room = m_chat->isRoom();
   m_chat->deleteLater();
   m_chat = nullptr;
   emit chatActiveChanged();
   updateState();
-  // A room left (or never entered: a refused password, a cancelled new
-  // room) with nothing else running is over; its controller ends it, so no
-  // empty session stays behind in the lists.
-  if (!room || m_call || m_webcollab) return;
+  // A chat ended with nothing else running is over, whoever ended it: a
+  // chat ignored in its popup, ended by the user or merged into another
+  // session, a room left (or never entered: a refused password, a cancelled
+  // new room). Its controller ends the session, so no empty session, which
+  // has neither a party nor anything to open, stays behind in the lists.
+  if (m_call || m_webcollab) return;
   QPointer<CommunicationSession> self(this);
   QTimer::singleShot(0, this, [self] {
     auto* controller = self ? qobject_cast<CommsSessionController*>(self->parent()) : nullptr;

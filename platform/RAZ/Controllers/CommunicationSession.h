@@ -109,7 +109,10 @@ class CommunicationSession : public RAZ::Actions::Source {
   QString fileName() const { return m_fileName; }
   QString roomOwner() const { return m_roomOwner; }
   bool shareAvailable() const { return m_shareAvailable; }
-  bool chatActionAvailable() const { return m_chatActionAvailable; }
+  // Whether a chat can be had in the session: a running one, a room's, or
+  // the party's at its chat address (a caller known by a number alone has
+  // none).
+  bool chatActionAvailable() const;
   bool chatActive() const { return m_chat != nullptr; }
   QUrl contactPicture() const { return m_contactPicture; }
   QUrl presenceIcon() const { return m_presenceIcon; }
@@ -331,7 +334,6 @@ class CommunicationSession : public RAZ::Actions::Source {
   QString m_fileName;
   QString m_roomOwner;
   bool m_shareAvailable = false;
-  bool m_chatActionAvailable = true;
   bool m_shareOrphan = false;
   QUrl m_contactPicture;
   QUrl m_presenceIcon;

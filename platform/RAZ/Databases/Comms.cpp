@@ -52,6 +52,7 @@ QJsonObject toJson(const Record& r) {
   // Written only when true: a history read by an earlier version lists the
   // call as an incoming one.
   if (r.declined) o.insert(QStringLiteral("declined"), true);
+  if (r.answeredByChat) o.insert(QStringLiteral("answeredByChat"), true);
   // A listed room is written as it always was; the other places by number.
   if (r.room == RAZ::Models::CallLog::ListedRoom)
     o.insert(QStringLiteral("room"), true);
@@ -105,6 +106,9 @@ Record fromJson(const QJsonObject& o) {
   // Only an incoming call can have been declined.
   r.declined = r.direction == RAZ::Models::CallLog::Incoming &&
                r.kind != RAZ::Models::CallLog::Chat && o.value(QStringLiteral("declined")).toBool();
+  r.answeredByChat = r.direction == RAZ::Models::CallLog::Incoming &&
+                     r.kind != RAZ::Models::CallLog::Chat && !r.declined &&
+                     o.value(QStringLiteral("answeredByChat")).toBool();
   r.room = roomOf(o.value(QStringLiteral("room")), r.kind);
   return r;
 }

@@ -247,6 +247,7 @@ QVariant historyToVariant(const QList<RAZ::Models::CallLog::Record>& records) {
     m.insert(QStringLiteral("isNew"), r.isNew);
     m.insert(QStringLiteral("note"), r.note);
     if (r.declined) m.insert(QStringLiteral("declined"), true);
+    if (r.answeredByChat) m.insert(QStringLiteral("answeredByChat"), true);
     if (r.room != RAZ::Models::CallLog::NoRoom) m.insert(QStringLiteral("room"), r.room);
     out << m;
   }
@@ -270,6 +271,8 @@ QList<RAZ::Models::CallLog::Record> historyFromVariant(const QVariant& v) {
     r.note = m.value(QStringLiteral("note")).toString();
     r.declined = r.direction == RAZ::Models::CallLog::Incoming &&
                  m.value(QStringLiteral("declined")).toBool();
+    r.answeredByChat = r.direction == RAZ::Models::CallLog::Incoming && !r.declined &&
+                       m.value(QStringLiteral("answeredByChat")).toBool();
     // Kept as a mark before places were told apart: a listed room.
     const QVariant room = m.value(QStringLiteral("room"));
     r.room = room.type() == QVariant::Bool
@@ -402,7 +405,7 @@ RAZ::Models::CallLog::Record historyRecord(int contactId, const QString& address
 
 void DemoSession::recordEnded(int contactId, const QString& address, const QString& name, int kind,
                               bool incoming, const QDateTime& start, int durationSec, bool missed,
-                              int room, bool declined) {
+                              int room, bool declined, bool answeredByChat) {
   if (!callLog()) return;
   RAZ::Models::CallLog::Record r = historyRecord(contactId, address, name, kind);
   r.room = room;
@@ -415,6 +418,7 @@ void DemoSession::recordEnded(int contactId, const QString& address, const QStri
   // the user declined was seen.
   r.isNew = missed;
   r.declined = declined && incoming && !missed;
+  r.answeredByChat = answeredByChat && incoming && !missed && !r.declined;
   callLog()->add(r);
 }
 
@@ -673,8 +677,16 @@ void DemoSession::open(const QString& username, const QString& password) {
   m_saidPlace = {Service::say(QStringLiteral("Berlin")), Service::say(QStringLiteral("GERMANY"))};
   m_saidWords = serviceWordsNow();
   QCoreApplication::instance()->installEventFilter(this);
+  // The XMPP connection is the chat service's: it goes and comes back with
+  // it (a lost service answers no vCard, a room link then waits for it).
+  QPointer<RAZ::Services::Xmpp::XmppService> chatService(xmppService);
+  for (auto* sub : qAsConst(parts.subSessions))
+    if (sub->type() == RAZ::Sessions::SubSession::TypeXmpp)
+      connect(sub, &RAZ::Sessions::SubSession::stateChanged, this,
+              [chatService](RAZ::Sessions::Session::State state) {
+                if (chatService) chatService->setConnected(state == RAZ::Sessions::Session::Active);
+              });
   for (auto* sub : qAsConst(parts.subSessions)) sub->setState(RAZ::Sessions::Session::Active);
-  xmppService->setConnected(true);
   // The personal-room service answers once the session is up: anybody's My
   // Room (the user's own included) can be joined from then on.
   QPointer<RAZ::MyRoom::Controller> myRoom(parts.myRoom);

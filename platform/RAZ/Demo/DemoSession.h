@@ -98,7 +98,7 @@ class DemoSession : public RAZ::Sessions::SessionManagerBase {
                      const QString& address);
   void recordEnded(int contactId, const QString& address, const QString& name, int kind,
                    bool incoming, const QDateTime& start, int durationSec, bool missed, int room,
-                   bool declined);
+                   bool declined, bool answeredByChat);
   void recordTurnedAway(int contactId, const QString& address, const QString& name, int kind,
                         const QString& note);
 

@@ -250,6 +250,8 @@ QVariant Timeline::data(const QModelIndex& index, int role) const {
       return r.room;
     case DeclinedRole:
       return r.declined;
+    case AnsweredByChatRole:
+      return r.answeredByChat;
     case PresenceRole:
       if (r.room == CallLog::NoRoom && r.contactId != 0 && m_contacts)
         if (RAZ::Contacts::ContactPtr c = m_contacts->getContact(r.contactId))
@@ -266,11 +268,21 @@ QVariant Timeline::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> Timeline::roleNames() const {
-  return {{NameRole, "name"},        {EntryRole, "entry"},      {DirectionRole, "direction"},
-          {KindRole, "kind"},        {StartRole, "start"},      {DurationRole, "duration"},
-          {IsNewRole, "isNew"},      {AddressRole, "address"},  {PresenceRole, "presence"},
-          {SourceRole, "source"},    {NoteRole, "note"},        {RoomRole, "room"},
-          {AvatarRole, "avatarUrl"}, {DeclinedRole, "declined"}};
+  return {{NameRole, "name"},
+          {EntryRole, "entry"},
+          {DirectionRole, "direction"},
+          {KindRole, "kind"},
+          {StartRole, "start"},
+          {DurationRole, "duration"},
+          {IsNewRole, "isNew"},
+          {AddressRole, "address"},
+          {PresenceRole, "presence"},
+          {SourceRole, "source"},
+          {NoteRole, "note"},
+          {RoomRole, "room"},
+          {AvatarRole, "avatarUrl"},
+          {DeclinedRole, "declined"},
+          {AnsweredByChatRole, "answeredByChat"}};
 }
 
 int Timeline::newCommsCount() const { return m_log ? m_log->newCount() : 0; }

@@ -62,6 +62,9 @@ class CallLog : public QObject {
     // taken over the running one): answered with a no, so neither missed
     // nor new.
     bool declined = false;
+    // An incoming call the user answered with a chat instead: neither
+    // missed nor declined.
+    bool answeredByChat = false;
     // Not with one person (a Room value). The address is then the room's
     // (a listed or personal room) and the name the room's name, the owner's
     // name of a personal room, or the names of a chat's people; contactId
@@ -155,7 +158,8 @@ class TimelineEntry : public RAZ::Actions::Source {
 // new (bool), 365 address, 366 the party's presence state, 367 the
 // service's note on how it ended, 368 where it took place, 369 the
 // party's picture (its contact's avatar address; empty for a room or a
-// party without one), 370 declined by the user (bool).
+// party without one), 370 declined by the user (bool), 371 answered with
+// a chat (bool).
 class Timeline : public QAbstractListModel {
   Q_OBJECT
   Q_PROPERTY(int newCommsCount READ newCommsCount NOTIFY newCommsCountChanged)
@@ -175,7 +179,8 @@ class Timeline : public QAbstractListModel {
     NoteRole = 367,
     RoomRole = 368,
     AvatarRole = 369,
-    DeclinedRole = 370
+    DeclinedRole = 370,
+    AnsweredByChatRole = 371
   };
 
   Timeline(RAZ::Models::CallLog* log, RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> contacts,

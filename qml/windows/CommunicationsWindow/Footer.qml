@@ -206,6 +206,7 @@ Rectangle {
         text: rootWindow.ussError !== "" ? rootWindow.ussError
               : (footer.activity >= 0 && rootWindow.session && rootWindow.commsSessionUiHelper
                  ? (rootWindow.commsSessionUiHelper.callsAvailable,
+                    rootWindow.commsSessionUiHelper.chatAvailable,
                     rootWindow.commsSessionUiHelper.getCommunicationStatusTip(rootWindow.session)) : "")
         MouseArea {
             anchors.fill: parent

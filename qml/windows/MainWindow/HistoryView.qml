@@ -245,6 +245,8 @@ Item {
                           + (model.direction === Vantre.CallLog.Missed && model.kind !== Vantre.CallLog.Chat ? "  \u00B7  " + qsTr("Missed") + history.lc : "")
                           // A call the user turned away: an incoming one, not missed.
                           + (model.declined === true ? "  \u00B7  " + qsTr("Declined") + history.lc : "")
+                          // A call the user turned into a chat.
+                          + (model.answeredByChat === true ? "  \u00B7  " + qsTr("Answered with chat") + history.lc : "")
                           + (model.note ? "  \u00B7  " + model.note : "")
                     elide: Text.ElideRight
                     color: pal.mutedText

@@ -51,6 +51,20 @@ bool CommunicationSessionUiHelper::callsAvailable() const {
   return !m_callService || m_callService->isConnected();
 }
 
+void CommunicationSessionUiHelper::setChatService(RAZ::Sessions::SubSession* chat) {
+  if (m_chatService) disconnect(m_chatService.data(), nullptr, this, nullptr);
+  m_chatService = chat;
+  if (chat) {
+    connect(chat, SIGNAL(online()), this, SIGNAL(chatAvailableChanged()));
+    connect(chat, SIGNAL(offline()), this, SIGNAL(chatAvailableChanged()));
+  }
+  emit chatAvailableChanged();
+}
+
+bool CommunicationSessionUiHelper::chatAvailable() const {
+  return !m_chatService || !m_chatService->enabled() || m_chatService->isConnected();
+}
+
 QString CommunicationSessionUiHelper::getCallStateText(int state) {
   using Call = RAZ::MediaEngine::CallBasePtr;
   // The call's own state, the service lost or not: the main window's banner
@@ -127,6 +141,9 @@ QString CommunicationSessionUiHelper::getCommunicationStatusTip(QObject* object)
     tip = !callsAvailable()                                    ? tr("Calls unavailable")
           : isCallFromPhone(session->getCall()->getCallKind()) ? tr("Call from phone")
                                                                : tr("Call");
+  if (tip.isEmpty() && (state & CommunicationSession::StateChat) && session->getChatInterface() &&
+      !chatAvailable())
+    tip = tr("Chat unavailable");
   if (tip.isEmpty() && (state & CommunicationSession::StateChat) && session->getChatInterface()) {
     tip = session->getChatInterface()->getLastMessage().simplified();
     if (RAZ::Webcollab::WebcollabControllerBase::containsShareTags(tip)) tip.clear();

@@ -26,6 +26,10 @@ class CommunicationSessionUiHelper : public QObject {
   // its state, but what needs the service (hold, video, transfer, tones,
   // answering) cannot be done, and its status tip says why.
   Q_PROPERTY(bool callsAvailable READ callsAvailable NOTIFY callsAvailableChanged)
+  // False while the chat service is lost: a chat keeps its transcript and
+  // what the user types, but nothing can be sent, and its status tip says
+  // why.
+  Q_PROPERTY(bool chatAvailable READ chatAvailable NOTIFY chatAvailableChanged)
 
  public:
   CommunicationSessionUiHelper(RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> contacts,
@@ -37,9 +41,13 @@ class CommunicationSessionUiHelper : public QObject {
   // The calls' part of the session (none: calls count as available).
   void setCallService(RAZ::Sessions::SubSession* calls);
   bool callsAvailable() const;
+  // The chat's part of the session (none: chat counts as available).
+  void setChatService(RAZ::Sessions::SubSession* chat);
+  bool chatAvailable() const;
 
  signals:
   void callsAvailableChanged();
+  void chatAvailableChanged();
 
  public slots:
   QString getFormCommunicationTitle(QObject* session);
@@ -52,6 +60,7 @@ class CommunicationSessionUiHelper : public QObject {
   RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> m_contacts;
   QPointer<QObject> m_callParkEnabler;
   QPointer<RAZ::Sessions::SubSession> m_callService;
+  QPointer<RAZ::Sessions::SubSession> m_chatService;
 };
 
 }  // namespace Utils

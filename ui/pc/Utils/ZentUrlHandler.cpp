@@ -182,7 +182,10 @@ void ZentUrlHandler::initialize(RAZ::Sessions::SessionManagerBase* sessionManage
           SLOT(createMyRoomSession(QString, QString, QString)));
   if (!m_call.isEmpty())
     addSubsession(sessionManager->subSession(RAZ::Sessions::SubSession::TypeSip), m_sipReady);
-  if (!m_Chat.isEmpty() || !m_webcollab.isEmpty())
+  // A room read from its owner's card is a chat room as much as one the
+  // link names: it waits for the chat service too, however soon the card
+  // comes.
+  if (!m_Chat.isEmpty() || !m_ContactJid.isEmpty() || !m_webcollab.isEmpty())
     addSubsession(sessionManager->subSession(RAZ::Sessions::SubSession::TypeXmpp), m_xmppReady);
   RAZ::Controllers::MyRoomController* myRoom = sessionManager->myroomController();
   if (myRoom) m_ownRoom = myRoom->roomJid();
@@ -195,6 +198,9 @@ void ZentUrlHandler::initialize(RAZ::Sessions::SessionManagerBase* sessionManage
     connect(myRoom, SIGNAL(myRoomReady()), this, SLOT(onMyRoomReady()));
   }
   checkReady();
+  // The owner's card is still to come (the chat service may be lost): the
+  // link waits for it no longer than for a connection.
+  if (m_Chat.isEmpty() && !m_ContactJid.isEmpty() && !m_emitted) m_timer.start();
 }
 
 void ZentUrlHandler::addSubsession(RAZ::Sessions::SubSession* subSession, QVariant& flag) {
@@ -296,7 +302,11 @@ void ZentUrlHandler::vCardReceived(const QString& jid, const RAZ::Services::Xmpp
   TP_LOG("Utils::ZentUrlHandler::vCardReceived", TP::Core::Logging::LevelInformation)
       << "m_Chat: " << m_Chat;
   if (QObject* source = sender()) disconnect(source, nullptr, this, nullptr);
-  if (m_Chat.isEmpty()) return;
+  // An owner without a room: there is nothing to join, nor to wait for.
+  if (m_Chat.isEmpty()) {
+    cleanup();
+    return;
+  }
   // The chat room is known only now: watch what it needs.
   checkReady();
 }
@@ -304,7 +314,10 @@ void ZentUrlHandler::vCardReceived(const QString& jid, const RAZ::Services::Xmpp
 void ZentUrlHandler::onTimeout() {
   cleanup();
   using RAZ::Services::Xmpp::XmppJidValidator;
-  QString name = XmppJidValidator::getRoomJidPart(m_Chat, XmppJidValidator::RoomMyRoom);
+  // A room never learnt from its owner's card is the owner's.
+  QString name = m_Chat.isEmpty()
+                     ? m_ContactJid
+                     : XmppJidValidator::getRoomJidPart(m_Chat, XmppJidValidator::RoomMyRoom);
   if (!name.isEmpty()) {
     RAZ::Contacts::ContactPtr owner =
         m_contacts ? m_contacts->getContactByJid(name) : RAZ::Contacts::ContactPtr(nullptr);

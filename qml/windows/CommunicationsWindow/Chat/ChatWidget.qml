@@ -26,8 +26,12 @@ FocusScope {
     readonly property bool isGroupChat: chatInterface !== null && chatInterface.isGroupChat
     readonly property bool roomGone: chatInterface !== null && chatInterface.roomNotExistent
     readonly property int maxLength: model ? model.maxMessageLength : 0
-    readonly property bool inputEnabled: chatEnabled && rootWindow.xmppConnected
-                                         && chatInterface !== null && !roomGone
+    // While the chat service is lost the user may go on writing: what is
+    // typed is kept, and sent (Enter) once the service is back. The footer
+    // says why nothing goes out.
+    readonly property bool serviceUp: rootWindow.xmppConnected
+    readonly property bool canType: (chatEnabled || !serviceUp) && chatInterface !== null && !roomGone
+    readonly property bool inputEnabled: chatEnabled && serviceUp && chatInterface !== null && !roomGone
     // The message field's least height, and its height once dragged.
     readonly property int minInputHeight: ZPalette.unit * 18
     property int inputHeight: minInputHeight
@@ -125,7 +129,8 @@ FocusScope {
     }
     function textChanged() {
         limitText();
-        if (!chatInterface) return;
+        // Nobody hears of the typing while nothing can be sent.
+        if (!chatInterface || !inputEnabled) return;
         if (input.text.length > 0) {
             chatInterface.isTyping = true;
             typingTimer.restart();
@@ -135,7 +140,7 @@ FocusScope {
         }
     }
     function send() {
-        if (!chatInterface || input.text.length === 0) return false;
+        if (!chatInterface || !inputEnabled || input.text.length === 0) return false;
         chatInterface.sendMessage(input.text);
         input.text = "";
         return true;
@@ -527,7 +532,7 @@ FocusScope {
                     objectName: "smileyButton"
                     property bool active: false
                     width: ZPalette.unit * 4.5; height: width; radius: ZPalette.radius
-                    enabled: chat.inputEnabled
+                    enabled: chat.canType
                     opacity: enabled ? 1 : 0.4
                     color: active ? ZPalette.hover : "transparent"
                     border.width: activeFocus ? ZPalette.focusWidth : 0
@@ -557,11 +562,14 @@ FocusScope {
                     objectName: "sendFileButton"
                     width: ZPalette.unit * 4.5; height: width; radius: ZPalette.radius
                     visible: chat.fileAction !== null && chat.fileAction.enabled
+                    // A file goes out through the chat service.
+                    enabled: chat.serviceUp
+                    opacity: enabled ? 1 : 0.4
                     color: "transparent"
                     border.color: activeFocus ? ZPalette.accent : ZPalette.divider
                     border.width: activeFocus ? ZPalette.focusWidth : 1
                     function choose() { rootWindow.openFileSelectDialog(); }
-                    activeFocusOnTab: true
+                    activeFocusOnTab: enabled
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Send File") + chat.lc
                     Accessible.onPressAction: sendFileButton.choose()
@@ -602,7 +610,7 @@ FocusScope {
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true
-                readOnly: !chat.inputEnabled
+                readOnly: !chat.canType
                 focus: true
                 activeFocusOnTab: true
                 Accessible.role: Accessible.EditableText
@@ -620,13 +628,14 @@ FocusScope {
                 onSelectedTextChanged: if (activeFocus && rootWindow.textFieldActionsHandler)
                                            rootWindow.textFieldActionsHandler.selectedText = selectedText
                 Keys.onPressed: {
-                    if (chat.roomGone || !chat.inputEnabled) { event.accepted = true; return; }
+                    if (!chat.canType) { event.accepted = true; return; }
                     if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter) return;
                     event.accepted = true;
                     if (event.modifiers & (Qt.ShiftModifier | Qt.ControlModifier | Qt.AltModifier)) {
                         input.insert(input.cursorPosition, "\n");
                         return;
                     }
+                    // Kept as typed until it can be sent.
                     chat.send();
                 }
                 Connections {

@@ -117,9 +117,12 @@ void CommunicationsWindow::createPanes() {
       m_sessionManager ? m_sessionManager->contactsManager()
                        : RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts>(),
       this);
-  if (m_sessionManager)
+  if (m_sessionManager) {
     m_sessionUiHelper->setCallService(
         m_sessionManager->subSession(RAZ::Sessions::SubSession::TypeSip));
+    m_sessionUiHelper->setChatService(
+        m_sessionManager->subSession(RAZ::Sessions::SubSession::TypeXmpp));
+  }
   // Touch tones go through the service: while it is lost the pad goes, as
   // its button greys (typed digits are not sent either, see event()).
   connect(m_sessionUiHelper, &Utils::CommunicationSessionUiHelper::callsAvailableChanged, this,
@@ -248,6 +251,8 @@ void CommunicationsWindow::connectWindow() {
       connect(xmpp, SIGNAL(online()), this, SIGNAL(xmppConnectedChanged()));
       connect(xmpp, SIGNAL(offline()), this, SIGNAL(xmppConnectedChanged()));
     }
+    // The title tells the party's presence only while the service does.
+    connect(this, SIGNAL(xmppConnectedChanged()), this, SLOT(contactNameOrPresenceChanged()));
   }
 
   // The base window resets the minimum size when a screen changes; the

@@ -32,6 +32,7 @@
 #include "Utils/CommunicationSessionUiHelper.h"
 #include "Utils/CommunicationsWindowMenuActions.h"
 #include "Utils/ParticipantMenuActions.h"
+#include "Utils/PresenceHelper.h"
 #include "Utils/PresenceState.h"
 #include "Utils/SettingsKeys.h"
 #include "Utils/TextFieldActionsHandler.h"
@@ -147,8 +148,15 @@ void CommunicationsWindow::contactNameOrPresenceChanged() {
   // A contact of the list comes with its presence; another party has none,
   // nor has a line of the service's own (voice mail, the echo test).
   if (contact && !isServiceLine(m_session->uri(), configuration())) {
+    // While the chat service is lost, what it last said of the party is no
+    // longer known (as the contact list has it); in offline mode the user
+    // chose to be away from it.
+    const bool presenceKnown =
+        xmppConnected() || Utils::PresenceHelper::isOfflineMode(m_sessionManager.data());
     const QString known = Utils::PresenceState::text(contact->getPresenceState());
-    const QString presence = known.isEmpty() ? tr("Unknown") : known;
+    const QString presence = !presenceKnown    ? tr("Presence unavailable")
+                             : known.isEmpty() ? tr("Unknown")
+                                               : known;
     title = tr("%1 (%2)").arg(title, presence);
   }
   if (m_session->getHasAssociatedFirstCall()) title = tr("%1: ").arg(tr("Transfer Call")) + title;

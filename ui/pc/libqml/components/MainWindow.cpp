@@ -387,8 +387,10 @@ void MainWindow::createActiveCommunications() {
       m_session ? m_session->contactsManager()
                 : RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts>(),
       this);
-  if (m_session)
+  if (m_session) {
     m_commsUiHelper->setCallService(m_session->subSession(RAZ::Sessions::SubSession::TypeSip));
+    m_commsUiHelper->setChatService(m_session->subSession(RAZ::Sessions::SubSession::TypeXmpp));
+  }
   m_activeCommsModel = new RAZ::Models::ActiveCommsModel(comms, this);
   m_activeCommsFilter = new RAZ::Models::ActiveCommsFilter(this);
   m_activeCommsFilter->setSourceModel(m_activeCommsModel);
