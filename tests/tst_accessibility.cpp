@@ -346,6 +346,8 @@ void recordActivation(QAccessibleEvent* event) {
 QStringList g_focusEvents;
 QList<QPair<QPointer<QObject>, QString>> g_eventTexts;
 QList<QPointer<QObject>> g_checkedChanges;
+// The notifications shown, as the bridge tells a reader of them.
+QList<QPointer<QObject>> g_shownNotices;
 void recordEvent(QAccessibleEvent* event) {
   QAccessibleInterface* iface = event->accessibleInterface();
   if (!iface) return;
@@ -358,6 +360,9 @@ void recordEvent(QAccessibleEvent* event) {
       break;
     case QAccessible::Focus:
       g_focusEvents << iface->text(QAccessible::Name);
+      break;
+    case QAccessible::ObjectShow:
+      if (iface->role() == QAccessible::Notification) g_shownNotices << object;
       break;
     case QAccessible::TextInserted:
       g_eventTexts << qMakePair(object,
@@ -401,6 +406,15 @@ bool toldOnlyDots(QObject* field) {
     if (!QRegularExpression(QStringLiteral("^\\**$")).match(value).hasMatch()) return false;
   }
   return told;
+}
+
+// What a reader says of the notifications shown: it asks each for its name
+// once the event reaches it, after the program went on.
+QStringList heardNotices() {
+  QStringList heard;
+  for (const QPointer<QObject>& notice : qAsConst(g_shownNotices))
+    heard << (notice ? accessibleOf(notice)->text(QAccessible::Name) : QStringLiteral("<gone>"));
+  return heard;
 }
 
 // The alerts and text changes told to a reader, with what they say (the
@@ -1227,11 +1241,23 @@ class TestAccessibility : public QObject {
     REQUIRE(Scenario::signIn());
     SceneDriver scene = Scenario::mainScene();
     g_alerts.clear();
+    g_shownNotices.clear();
     QVERIFY(Scenario::demo().loseService());
     QTRY_VERIFY_WITH_TIMEOUT(!g_alerts.isEmpty(), ZentTest::kWaitMs);
     const bool shown = scene.row(QStringLiteral("errorRow"), g_alerts.first()) != nullptr;
+    // Every problem the lost network brings is heard, each once, though
+    // they come together.
+    const QStringList expected{QStringLiteral("Network connection lost"),
+                               QStringLiteral("Calls unavailable"),
+                               QStringLiteral("Chat unavailable")};
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        std::all_of(expected.begin(), expected.end(),
+                    [](const QString& text) { return heardNotices().count(text) == 1; }),
+        qPrintable(heardNotices().join(" | ")), ZentTest::kWaitMs);
+    const QStringList heard = heardNotices();
     QVERIFY(Scenario::demo().restoreService());
     QVERIFY2(shown, qPrintable(g_alerts.join(" | ")));
+    QCOMPARE(heard.size(), QSet<QString>(heard.begin(), heard.end()).size());
   }
 
   // Why a call the party never took ended is a notification named by what
@@ -1563,9 +1589,18 @@ class TestAccessibility : public QObject {
         QStringLiteral("^Alice Moreno offers the file notes-\\d+\\.txt$"));
     for (int i = 0; i < 2; ++i) {
       g_alerts.clear();
+      g_shownNotices.clear();
+      // The first comes with a message: both are heard, each once.
+      const QString withIt = QStringLiteral("Alice Moreno wrote: A file for you");
+      if (i == 0)
+        RAZ::Demo::ChatDemo::receiveMessage(alice, QString(), QStringLiteral("A file for you"));
       QVERIFY(Scenario::demo().offerFile(kAlice));
       REQUIRE(chat.waitVisible(QStringLiteral("offerDeclineButton")));
       QTRY_VERIFY2(g_alerts.filter(offers).size() == 1, qPrintable(g_alerts.join(" | ")));
+      if (i == 0)
+        QTRY_VERIFY2(heardNotices().size() == 2 && heardNotices().contains(withIt) &&
+                         heardNotices().filter(offers).size() == 1,
+                     qPrintable(heardNotices().join(" | ")));
       const Tree offered = treeOf(window);
       VERIFY_TREE(offered);
       QVERIFY2(!offered
