@@ -54,6 +54,12 @@ namespace Utils {
 // Top-level windows get their roles: a QML window is a frame, a widget
 // window of ours a dialog, named by its title (a message window without a
 // title by its message).
+//
+// Each kind of interface has its file in Utils/Accessibility/: SceneItems
+// (a scene's items), Rows (a list's rows it has not drawn), Views (a view
+// and its scene), Windows (the program, its windows, toasts), Tabs (widget
+// tab bars), Announcements (what a reader is told besides Qt's events) and
+// Install (which object gets which interface; every event on its way).
 namespace Accessibility {
 
 // Installs the interfaces above, once; every view and window calls it
@@ -72,7 +78,10 @@ void textChanged(QQuickItem* item);
 // `near` (what it is about: a window, an item), as the "told" Alert below
 // too. For what appears without taking the focus and must be heard (a
 // message that came, a service problem in the main window's banner):
-// readers speak an alert only when it takes the focus.
+// readers speak an alert only when it takes the focus. Several told at once
+// (a message and a file offered with it, the problems a lost network
+// brings) are told one a turn of the event loop, in order, each by a
+// notification of its own; the same text twice among them is told once.
 void notify(QObject* near, const QString& text);
 
 // A popup that is an alert or a notification (a view whose scene is one:
