@@ -373,6 +373,10 @@ class Application : public QtSingleApplication {
   void handOverSignInMessages(QWidget* owner);
   // Tells what signing in found of the account's settings, over `owner`.
   void reportUserSettingsProblems(QWidget* owner);
+  // The messages open over `owner` as the session's window shows (what
+  // start-up and signing in found) hold the keyboard: the location question
+  // waits for them.
+  void letMessagesComeFirst(QWidget* owner);
   void connectSessionEnd(RAZ::Sessions::SessionManagerBase& session);
   void connectXsiCredentials(RAZ::Sessions::SessionManagerBase& session);
   void createMediaEngineConfigurator(RAZ::Sessions::SessionManagerBase& session);
