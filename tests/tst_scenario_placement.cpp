@@ -13,13 +13,16 @@
 
 #include <RAZ/Contacts/Contacts.h>
 #include <RAZ/Controllers/CommunicationSession.h>
+#include <RAZ/Demo/CommsScript.h>
 #include <RAZ/Demo/Service.h>
 
 #include "Application.h"
 #include "DemoPeople.h"
 #include "Scenario.h"
 #include "TestSupport.h"
+#include "Widgets/Custom/VideoCall.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
+#include "Widgets/Notifications/CommunicationWindowDialpad.h"
 #include "dialogs/GroupNameInput.h"
 #include "dialogs/LocationPublish.h"
 #include "libqml/components/CallDebugWindow.h"
@@ -294,6 +297,48 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
     REQUIRE(ZentTest::liesOver(debug, call));
     REQUIRE(ZentTest::liesOnScreen(debug));
     debug->close();
+  }
+
+  // A call window in the screen's bottom-right corner stays whole on the
+  // screen's free area at every step that grows it: video, a chat beside
+  // the video, a share (the window filling the free area, its frame
+  // included, Options in reach), the share's end (back to its size before)
+  // and the dial pad.
+  void aGrowingCallWindowStaysOnTheScreen() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(ZentTest::callAndWaitForAnswer(ZentTest::DemoPeople::kAliceName,
+                                           ZentTest::DemoPeople::kAliceWork, &window));
+    RAZ::Controllers::CommunicationSession* session = window->getSession();
+    const auto onScreen = [window] {
+      return QTest::qWaitFor([window] { return ZentTest::liesOnScreen(window).isEmpty(); },
+                             ZentTest::kWaitMs)
+                 ? QString()
+                 : ZentTest::liesOnScreen(window);
+    };
+    moveTo(window, 1, 1);
+    REQUIRE(ZentTest::sceneWith(window, QStringLiteral("videoButton"))
+                .click(QStringLiteral("videoButton")));
+    QTRY_VERIFY(window->getVideoSurface()->isVisible());
+    REQUIRE(onScreen());
+    moveTo(window, 1, 1);
+    QVERIFY(RAZ::Demo::CommsScript::openChat(session));
+    QTRY_VERIFY(window->pane(QML::CommsLayout::ChatPane)->isVisible());
+    REQUIRE(onScreen());
+    moveTo(window, 1, 1);
+    const QRect before = window->frameGeometry();
+    QVERIFY(RAZ::Demo::CommsScript::shareScreen(session, false));
+    QTRY_VERIFY(window->isMaximized() && window->pane(QML::CommsLayout::SharePane)->isVisible());
+    REQUIRE(onScreen());
+    QVERIFY(RAZ::Demo::CommsScript::stopSharing(session));
+    QTRY_VERIFY(!window->isMaximized() && !window->pane(QML::CommsLayout::SharePane)->isVisible());
+    QTRY_COMPARE(window->frameGeometry(), before);
+    REQUIRE(onScreen());
+    REQUIRE(ZentTest::sceneWith(window, QStringLiteral("dialpadButton"))
+                .click(QStringLiteral("dialpadButton")));
+    QTRY_VERIFY(window->dialpadWindow()->isVisible());
+    REQUIRE(ZentTest::liesOnScreen(window->dialpadWindow()));
+    REQUIRE(onScreen());
   }
 
   // The call-settings toolbar's buttons are as high as the bar, inside it.
