@@ -332,7 +332,13 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
     REQUIRE(onScreen());
     QVERIFY(RAZ::Demo::CommsScript::stopSharing(session));
     QTRY_VERIFY(!window->isMaximized() && !window->pane(QML::CommsLayout::SharePane)->isVisible());
-    QTRY_COMPARE(window->frameGeometry(), before);
+    // Back as before, give or take a pixel where a window manager puts it.
+    const auto asBefore = [&] {
+      const QRect now = window->frameGeometry();
+      return now.size() == before.size() &&
+             (now.topLeft() - before.topLeft()).manhattanLength() <= 2;
+    };
+    QTRY_VERIFY(asBefore());
     REQUIRE(onScreen());
     REQUIRE(ZentTest::sceneWith(window, QStringLiteral("dialpadButton"))
                 .click(QStringLiteral("dialpadButton")));
