@@ -347,6 +347,26 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
     REQUIRE(onScreen());
   }
 
+  // A call in the screen's bottom-right corner that becomes a conference
+  // grows by its participants' pane, and stays whole on the screen.
+  void aConferenceStaysOnTheScreen() {
+    using namespace ZentTest::DemoPeople;
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* alice = nullptr;
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(ZentTest::callAndWaitForAnswer(kAliceName, kAliceWork, &alice));
+    REQUIRE(ZentTest::callAndWaitForAnswer(kFelixName, kFelixWork, &window, true));
+    moveTo(window, 1, 1);
+    QMenu* options = nullptr;
+    REQUIRE(ZentTest::sceneWith(window, QStringLiteral("optionsMenuButton"))
+                .click(QStringLiteral("optionsMenuButton")));
+    REQUIRE(ZentTest::waitForMenu(&options));
+    REQUIRE(ZentTest::triggerMenuEntry(options, {QStringLiteral("Conference with"), kAliceName}));
+    QTRY_VERIFY(window->pane(QML::CommsLayout::ParticipantsPane)->isVisible());
+    QTRY_VERIFY2(ZentTest::liesOnScreen(window).isEmpty(),
+                 qPrintable(ZentTest::liesOnScreen(window)));
+  }
+
   // The call-settings toolbar's buttons are as high as the bar, inside it.
   void toolbarButtonsFillTheBar() {
     REQUIRE(Scenario::signIn());
