@@ -31,6 +31,7 @@
 #include "libqml/components/ContactCard.h"
 #include "libqml/components/LoginWindow.h"
 #include "libqml/components/MainWindow.h"
+#include "libqml/components/PresenceRequestDialog.h"
 #include "libqml/utils/Style.h"
 #include "libqml/utils/StyleView.h"
 
@@ -365,6 +366,22 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY(window->pane(QML::CommsLayout::ParticipantsPane)->isVisible());
     QTRY_VERIFY2(ZentTest::liesOnScreen(window).isEmpty(),
                  qPrintable(ZentTest::liesOnScreen(window)));
+  }
+
+  // The presence requests at the screen's bottom grow by a row for each
+  // request that comes, and stay whole on the screen.
+  void growingPresenceRequestsStayOnTheScreen() {
+    QML::PresenceRequestDialog* requests = nullptr;
+    REQUIRE(Scenario::signInToPresenceRequests(&requests));
+    moveTo(requests, 0.5, 1);
+    const int height = requests->height();
+    for (int id : {910, 911, 912})
+      QVERIFY(Scenario::demo().presenceRequest(
+          {{"id", id}, {"jid", QStringLiteral("guest%1@demo.zent").arg(id)}}));
+    QTRY_VERIFY(requests->height() > height);
+    QTRY_VERIFY2(ZentTest::liesOnScreen(requests).isEmpty(),
+                 qPrintable(ZentTest::liesOnScreen(requests)));
+    REQUIRE(Scenario::signOut());
   }
 
   // The call-settings toolbar's buttons are as high as the bar, inside it.
