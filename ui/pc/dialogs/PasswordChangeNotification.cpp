@@ -28,8 +28,6 @@ PasswordChangeNotification::PasswordChangeNotification(
       m_credentials(credentials),
       m_type(credentialsType) {
   setObjectName(QStringLiteral("passwordChangeNotification"));
-  // The password fields come into the notice when the password expires.
-  Utils::WindowManager::keepOnScreenAsItGrows(this);
   setWindowFlags(windowFlags() | Qt::Window);
   setWindowModality(Qt::ApplicationModal);
   setCanMinimize(false);

@@ -43,8 +43,6 @@ ContactCard::ContactCard(bool conference,
       m_config(config),
       m_factory(factory) {
   setObjectName(QStringLiteral("contactCard"));
-  // Its scene settles its size, and editing adds fields.
-  Utils::WindowManager::keepOnScreenAsItGrows(this);
   QList<RAZ::Actions::Action::Id> accepted{RAZ::Actions::Action::Chat, RAZ::Actions::Action::Call,
                                            RAZ::Actions::Action::CallFromPhone,
                                            RAZ::Actions::Action::VideoCall};
