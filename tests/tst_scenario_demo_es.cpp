@@ -9,8 +9,10 @@
 #include <QtTest>
 
 #include "Application.h"
+#include "Providers/Factory.h"
 #include "Scenario.h"
 #include "TestSupport.h"
+#include "Utils/PresenceHelper.h"
 #include "dialogs/LocationPublish.h"
 #include "dialogs/MessageWindow.h"
 
@@ -67,7 +69,12 @@ class ScenarioDemoSpanish : public ZentTest::ScenarioTestObject {
     QVERIFY(ZentTest::writeFile(userSettings, QByteArray("[ui]\nx=1\n\0\x7f\x01"
                                                          "ELF",
                                                          15)));
-    REQUIRE(Scenario::signIn(QStringLiteral("mateo")));
+    // The settings set aside forget where the user was: the location
+    // question comes too.
+    qputenv("ZENT_DEMO_LOCATION", "1");
+    const QString signedIn = Scenario::signIn(QStringLiteral("mateo"));
+    qputenv("ZENT_DEMO_LOCATION", "0");
+    REQUIRE(signedIn);
     // Said over the window the sign-in opens, owned by it: never under it.
     Dialogs::MessageWindow* warning = nullptr;
     REQUIRE(
@@ -76,8 +83,25 @@ class ScenarioDemoSpanish : public ZentTest::ScenarioTestObject {
         }));
     QCOMPARE(warning->parentWidget(), static_cast<QWidget*>(Scenario::mainWindow()));
     REQUIRE(ZentTest::liesOver(warning, Scenario::mainWindow()));
+    // The place found has reached the location question, which waits for
+    // the warning: the warning keeps the keyboard, and Enter answers it.
+    Dialogs::LocationPublish* where =
+        Scenario::app()->factory()->presenceHelper()->locationDialog();
+    QTRY_VERIFY(where->autoLocation()->text().contains(QStringLiteral("Berlín")));
+    QVERIFY(!where->isVisible());
     QTRY_VERIFY(warning->isActiveWindow());
-    REQUIRE(said("user_setting.ini"));
+    QVERIFY2(warning->messageLabel()->text().startsWith(
+                 QString::fromUtf8("No se pudo leer su configuración en ")),
+             qPrintable(warning->messageLabel()->text()));
+    QPointer<Dialogs::MessageWindow> guard(warning);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!guard);
+    // Then the location question, with the keyboard.
+    QTRY_VERIFY(where->isVisible());
+    REQUIRE(ZentTest::liesOver(where, Scenario::mainWindow()));
+    QTRY_VERIFY(where->isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!where->isVisible());
     QVERIFY(QFileInfo(userSettings + ".unreadable").isFile());
     REQUIRE(Scenario::signOutByAction());
   }

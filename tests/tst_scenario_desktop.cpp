@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QQuickItem>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -41,9 +42,11 @@
 
 #include "Application.h"
 #include "DemoPeople.h"
+#include "Providers/Factory.h"
 #include "Scenario.h"
 #include "TestSupport.h"
 #include "Utils/AppPaths.h"
+#include "Utils/PresenceHelper.h"
 #include "Utils/ZentUrlHandler.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
 #include "dialogs/ConfigureRoom.h"
@@ -1002,7 +1005,8 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
   }
 
   // A start-up message still open at sign-in is not lost with the sign-in
-  // window: it moves over the main window, owned by it, unanswered.
+  // window: it moves over the main window, owned by it, unanswered, and
+  // keeps the keyboard; the location question of a new account waits for it.
   void aStartUpMessageOutlivesTheSignInWindow() {
     REQUIRE(Scenario::signIn());
     REQUIRE(Scenario::signOut());
@@ -1013,14 +1017,27 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     QPointer<Dialogs::MessageWindow> message = Dialogs::MessageWindow::showWarning(
         QStringLiteral("Settings"), QStringLiteral("Start-up"), false, QDialogButtonBox::Ok, login);
     REQUIRE(ZentTest::liesOver(message, login));
-    REQUIRE(Scenario::signIn());
+    qputenv("ZENT_DEMO_LOCATION", "1");
+    const QString signedIn = Scenario::signIn(QStringLiteral("quinn"));
+    qputenv("ZENT_DEMO_LOCATION", "0");
+    REQUIRE(signedIn);
     QWidget* main = Scenario::mainWindow();
     QTRY_VERIFY(message && message->isVisible());
     QCOMPARE(message->parentWidget(), main);
     QVERIFY(main->frameGeometry().topLeft() != QPoint(0, 0));
     REQUIRE(ZentTest::liesOver(message, main));
-    message->close();
+    Dialogs::LocationPublish* where =
+        Scenario::app()->factory()->presenceHelper()->locationDialog();
+    QTRY_VERIFY(where->autoLocation()->text().contains(QStringLiteral("Berlin")));
+    QVERIFY(!where->isVisible());
+    QTRY_VERIFY(message->isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!message);
+    QTRY_VERIFY(where->isVisible());
+    REQUIRE(ZentTest::liesOver(where, main));
+    QTRY_VERIFY(where->isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!where->isVisible());
   }
 
   // A room link's call is the room's own dial-in, dialled only after Yes,

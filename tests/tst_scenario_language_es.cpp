@@ -7,11 +7,15 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -26,10 +30,13 @@
 #include "Scenario.h"
 #include "TestSupport.h"
 #include "Utils/Accessibility.h"
+#include "Utils/AppPaths.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
 #include "dialogs/LocationPublish.h"
+#include "dialogs/MessageWindow.h"
 #include "dialogs/PreferencesWindow.h"
 #include "libqml/components/CommunicationsWindow.h"
+#include "libqml/components/MainWindow.h"
 
 using RAZ::Controllers::ChatInterface;
 using RAZ::Controllers::CommunicationSession;
@@ -228,6 +235,60 @@ class ScenarioLanguageSpanish : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY2_WITH_TIMEOUT(main.row(QStringLiteral("roomRow"), QStringLiteral("Support desk")),
                               qPrintable(main.visibleNames().join(' ')), ZentTest::kWaitMs);
     QVERIFY(!main.row(QStringLiteral("roomRow"), QStringLiteral("Mesa de soporte")));
+  }
+
+  // A catalogue that cannot be read, damaged or gone once Preferences
+  // listed it, is said over the main window, which stays once Preferences
+  // has gone, and the warning has the keyboard; the interface stays English.
+  void aCatalogueThatCannotBeReadIsSaid_data() {
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("damaged") << true;
+    QTest::newRow("gone") << false;
+  }
+  void aCatalogueThatCannotBeReadIsSaid() {
+    QFETCH(bool, damaged);
+    REQUIRE(Scenario::signIn());
+    REQUIRE(Scenario::chooseLanguage(QStringLiteral("English")));
+    QML::MainWindow* main = Scenario::mainWindow();
+    const QRect area = main->screen()->availableGeometry();
+    main->move(area.topLeft() + QPoint(140, 90));
+    QTRY_COMPARE(main->frameGeometry().topLeft(), area.topLeft() + QPoint(140, 90));
+    // The installed tree again, with a Spanish catalogue of its own.
+    const QString dist = qEnvironmentVariable("ZENT_DIST_DIR");
+    QTemporaryDir tree;
+    QDir(tree.path()).mkdir(QStringLiteral("translations"));
+    for (const QFileInfo& entry : QDir(dist).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+      if (entry.fileName() != QLatin1String("translations"))
+        QVERIFY(QFile::link(entry.filePath(), tree.filePath(entry.fileName())));
+    for (const QFileInfo& qm : QDir(dist + "/translations").entryInfoList({"*.qm"}))
+      QVERIFY(QFile::copy(qm.filePath(), tree.filePath("translations/" + qm.fileName())));
+    const QString spanish = tree.filePath(QStringLiteral("translations/ui_es.qm"));
+    if (damaged) {
+      QByteArray noise(4096, '\0');
+      for (char& c : noise) c = char(QRandomGenerator::global()->bounded(256));
+      QVERIFY(ZentTest::writeFile(spanish, noise));
+    }
+    AppPaths::setExecutableDirOverride(tree.path());
+    const QString chosen = Scenario::chooseLanguage(QStringLiteral("Espa"), [&] {
+      if (!damaged) QFile::remove(spanish);
+    });
+    AppPaths::setExecutableDirOverride(dist);
+    REQUIRE(chosen);
+    Dialogs::MessageWindow* warning = nullptr;
+    REQUIRE(
+        ZentTest::waitForWindow<Dialogs::MessageWindow>(&warning, [](Dialogs::MessageWindow* w) {
+          return w->messageLabel()->text().contains(QStringLiteral("ui_es.qm"));
+        }));
+    QCOMPARE(warning->parentWidget(), static_cast<QWidget*>(main));
+    REQUIRE(ZentTest::liesOver(warning, main));
+    QTRY_VERIFY(warning->isActiveWindow());
+    QCOMPARE(QCoreApplication::translate("Dialogs::PreferencesWindow", "Preferences"),
+             QStringLiteral("Preferences"));
+    QPointer<Dialogs::MessageWindow> guard(warning);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!guard);
+    // Spanish is chosen now: English again reads its own catalogue.
+    REQUIRE(Scenario::chooseLanguage(QStringLiteral("English")));
   }
 };
 

@@ -13,13 +13,16 @@
 
 #include <RAZ/Contacts/Contacts.h>
 #include <RAZ/Controllers/CommunicationSession.h>
+#include <RAZ/Demo/CommsScript.h>
 #include <RAZ/Demo/Service.h>
 
 #include "Application.h"
 #include "DemoPeople.h"
 #include "Scenario.h"
 #include "TestSupport.h"
+#include "Widgets/Custom/VideoCall.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
+#include "Widgets/Notifications/CommunicationWindowDialpad.h"
 #include "dialogs/GroupNameInput.h"
 #include "dialogs/LocationPublish.h"
 #include "libqml/components/CallDebugWindow.h"
@@ -28,6 +31,7 @@
 #include "libqml/components/ContactCard.h"
 #include "libqml/components/LoginWindow.h"
 #include "libqml/components/MainWindow.h"
+#include "libqml/components/PresenceRequestDialog.h"
 #include "libqml/utils/Style.h"
 #include "libqml/utils/StyleView.h"
 
@@ -294,6 +298,90 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
     REQUIRE(ZentTest::liesOver(debug, call));
     REQUIRE(ZentTest::liesOnScreen(debug));
     debug->close();
+  }
+
+  // A call window in the screen's bottom-right corner stays whole on the
+  // screen's free area at every step that grows it: video, a chat beside
+  // the video, a share (the window filling the free area, its frame
+  // included, Options in reach), the share's end (back to its size before)
+  // and the dial pad.
+  void aGrowingCallWindowStaysOnTheScreen() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(ZentTest::callAndWaitForAnswer(ZentTest::DemoPeople::kAliceName,
+                                           ZentTest::DemoPeople::kAliceWork, &window));
+    RAZ::Controllers::CommunicationSession* session = window->getSession();
+    const auto onScreen = [window] {
+      return QTest::qWaitFor([window] { return ZentTest::liesOnScreen(window).isEmpty(); },
+                             ZentTest::kWaitMs)
+                 ? QString()
+                 : ZentTest::liesOnScreen(window);
+    };
+    moveTo(window, 1, 1);
+    REQUIRE(ZentTest::sceneWith(window, QStringLiteral("videoButton"))
+                .click(QStringLiteral("videoButton")));
+    QTRY_VERIFY(window->getVideoSurface()->isVisible());
+    REQUIRE(onScreen());
+    moveTo(window, 1, 1);
+    QVERIFY(RAZ::Demo::CommsScript::openChat(session));
+    QTRY_VERIFY(window->pane(QML::CommsLayout::ChatPane)->isVisible());
+    REQUIRE(onScreen());
+    moveTo(window, 1, 1);
+    const QRect before = window->frameGeometry();
+    QVERIFY(RAZ::Demo::CommsScript::shareScreen(session, false));
+    QTRY_VERIFY(window->isMaximized() && window->pane(QML::CommsLayout::SharePane)->isVisible());
+    REQUIRE(onScreen());
+    QVERIFY(RAZ::Demo::CommsScript::stopSharing(session));
+    QTRY_VERIFY(!window->isMaximized() && !window->pane(QML::CommsLayout::SharePane)->isVisible());
+    // Back as before, give or take a pixel where a window manager puts it.
+    const auto asBefore = [&] {
+      const QRect now = window->frameGeometry();
+      return now.size() == before.size() &&
+             (now.topLeft() - before.topLeft()).manhattanLength() <= 2;
+    };
+    QTRY_VERIFY(asBefore());
+    REQUIRE(onScreen());
+    REQUIRE(ZentTest::sceneWith(window, QStringLiteral("dialpadButton"))
+                .click(QStringLiteral("dialpadButton")));
+    QTRY_VERIFY(window->dialpadWindow()->isVisible());
+    REQUIRE(ZentTest::liesOnScreen(window->dialpadWindow()));
+    REQUIRE(onScreen());
+  }
+
+  // A call in the screen's bottom-right corner that becomes a conference
+  // grows by its participants' pane, and stays whole on the screen.
+  void aConferenceStaysOnTheScreen() {
+    using namespace ZentTest::DemoPeople;
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* alice = nullptr;
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(ZentTest::callAndWaitForAnswer(kAliceName, kAliceWork, &alice));
+    REQUIRE(ZentTest::callAndWaitForAnswer(kFelixName, kFelixWork, &window, true));
+    moveTo(window, 1, 1);
+    QMenu* options = nullptr;
+    REQUIRE(ZentTest::sceneWith(window, QStringLiteral("optionsMenuButton"))
+                .click(QStringLiteral("optionsMenuButton")));
+    REQUIRE(ZentTest::waitForMenu(&options));
+    REQUIRE(ZentTest::triggerMenuEntry(options, {QStringLiteral("Conference with"), kAliceName}));
+    QTRY_VERIFY(window->pane(QML::CommsLayout::ParticipantsPane)->isVisible());
+    QTRY_VERIFY2(ZentTest::liesOnScreen(window).isEmpty(),
+                 qPrintable(ZentTest::liesOnScreen(window)));
+  }
+
+  // The presence requests at the screen's bottom grow by a row for each
+  // request that comes, and stay whole on the screen.
+  void growingPresenceRequestsStayOnTheScreen() {
+    QML::PresenceRequestDialog* requests = nullptr;
+    REQUIRE(Scenario::signInToPresenceRequests(&requests));
+    moveTo(requests, 0.5, 1);
+    const int height = requests->height();
+    for (int id : {910, 911, 912})
+      QVERIFY(Scenario::demo().presenceRequest(
+          {{"id", id}, {"jid", QStringLiteral("guest%1@demo.zent").arg(id)}}));
+    QTRY_VERIFY(requests->height() > height);
+    QTRY_VERIFY2(ZentTest::liesOnScreen(requests).isEmpty(),
+                 qPrintable(ZentTest::liesOnScreen(requests)));
+    REQUIRE(Scenario::signOut());
   }
 
   // The call-settings toolbar's buttons are as high as the bar, inside it.

@@ -6,13 +6,19 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <RAZ/Demo/CommsScript.h>
+
 #include "Application.h"
+#include "DemoPeople.h"
 #include "Scenario.h"
 #include "TestSupport.h"
+#include "Widgets/Custom/VideoCall.h"
+#include "Widgets/Notifications/CommunicationNotification.h"
 #include "dialogs/ConfigureRoom.h"
 #include "dialogs/LocationPublish.h"
 #include "dialogs/PreferencesWindow.h"
 #include "libqml/components/CallSettings.h"
+#include "libqml/components/CommunicationsWindow.h"
 #include "libqml/components/LoginWindow.h"
 #include "libqml/components/MainWindow.h"
 
@@ -82,6 +88,41 @@ class TestScenarioScale2 : public ZentTest::ScenarioTestObject {
                                                   {QStringLiteral("Add Room")}));
     REQUIRE(opensOnScreen<Dialogs::LocationPublish>(QStringLiteral("ownAvatar"),
                                                     {QStringLiteral("My Location...")}));
+  }
+
+  // A video call asks for more than the screen has: the window stays on it,
+  // its footer's Options in reach, and so while a share fills the screen
+  // and after it.
+  void aVideoCallFitsTheScreen() {
+    REQUIRE(Scenario::signIn());
+    QVERIFY(RAZ::Demo::CommsScript::ringIn(ZentTest::DemoPeople::kAlice, false));
+    QML::CommunicationNotification* popup = nullptr;
+    REQUIRE(Scenario::waitForCallPopup(&popup));
+    REQUIRE(SceneDriver(popup).click(QStringLiteral("audioButton")));
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(ZentTest::DemoPeople::kAliceName, &window));
+    const auto fits = [window] {
+      const auto problem = [window] {
+        QString p = ZentTest::liesOnScreen(window);
+        QWidget* footer = window->footerView();
+        const QRect bar(footer->mapTo(window, QPoint(0, 0)), footer->size());
+        if (p.isEmpty() && !window->rect().contains(bar))
+          p = QStringLiteral("the footer reaches out of the window");
+        return p;
+      };
+      return QTest::qWaitFor([&] { return problem().isEmpty(); }, ZentTest::kWaitMs) ? QString()
+                                                                                     : problem();
+    };
+    REQUIRE(ZentTest::sceneWith(window, QStringLiteral("videoButton"))
+                .click(QStringLiteral("videoButton")));
+    QTRY_VERIFY(window->getVideoSurface()->isVisible());
+    REQUIRE(fits());
+    QVERIFY(RAZ::Demo::CommsScript::shareScreen(window->getSession(), false));
+    QTRY_VERIFY(window->isMaximized() && window->pane(QML::CommsLayout::SharePane)->isVisible());
+    REQUIRE(fits());
+    QVERIFY(RAZ::Demo::CommsScript::stopSharing(window->getSession()));
+    QTRY_VERIFY(!window->isMaximized() && !window->pane(QML::CommsLayout::SharePane)->isVisible());
+    REQUIRE(fits());
   }
 };
 

@@ -215,7 +215,8 @@ QString Scenario::control(const QByteArray& command) {
   return QString::fromUtf8(socket.readLine()).trimmed();
 }
 
-QString Scenario::chooseLanguage(const QString& startOfName) {
+QString Scenario::chooseLanguage(const QString& startOfName,
+                                 const std::function<void()>& beforeOk) {
   QString problem = Scenario::mainScene().click(QStringLiteral("windowFrameIcon"));
   if (!problem.isEmpty()) return problem;
   QMenu* menu = nullptr;
@@ -242,6 +243,7 @@ QString Scenario::chooseLanguage(const QString& startOfName) {
     if (languages->currentIndex() == before)
       return QStringLiteral("the language list does not move");
   }
+  if (beforeOk) beforeOk();
   problem = ZentTest::clickButton(prefs, QStringLiteral("okButton"));
   if (!problem.isEmpty()) return problem;
   if (!QTest::qWaitFor([prefs = QPointer<Dialogs::PreferencesWindow>(

@@ -92,8 +92,10 @@ class Scenario {
   // "refused"), or what went wrong in brackets.
   static QString control(const QByteArray& command);
   // Chooses the interface language whose name starts so in Preferences, as
-  // a user does: the language list by keyboard, then OK.
-  static QString chooseLanguage(const QString& startOfName);
+  // a user does: the language list by keyboard, then OK (`beforeOk` runs
+  // just before it, when given).
+  static QString chooseLanguage(const QString& startOfName,
+                                const std::function<void()>& beforeOk = {});
   // Waits for a communications window whose title holds `title`.
   static QString waitForCommsWindow(const QString& title, QML::CommunicationsWindow** out);
   // Waits for the popup of an incoming call.

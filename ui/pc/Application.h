@@ -266,6 +266,11 @@ class Application : public QtSingleApplication {
   // session it explains.
   Dialogs::MessageWindow* sessionErrorMessage() const { return m_sessionErrorMessage; }
   QWidget* preferencesWindow() const { return m_preferencesWindow; }
+  // The window that stays while the user works: the session's (the main
+  // window, or Call Settings when it is the session's only window), else
+  // the sign-in window; null when none shows. A message that must outlive
+  // the window that caused it (Preferences, gone after OK) opens over it.
+  QWidget* lastingWindow() const;
   QML::Window* aboutWindow() const { return m_aboutWindow; }
   RAZ::Databases::Comms* commsDb() { return &m_commsDb; }
 
@@ -368,6 +373,10 @@ class Application : public QtSingleApplication {
   void handOverSignInMessages(QWidget* owner);
   // Tells what signing in found of the account's settings, over `owner`.
   void reportUserSettingsProblems(QWidget* owner);
+  // The messages open over `owner` as the session's window shows (what
+  // start-up and signing in found) hold the keyboard: the location question
+  // waits for them.
+  void letMessagesComeFirst(QWidget* owner);
   void connectSessionEnd(RAZ::Sessions::SessionManagerBase& session);
   void connectXsiCredentials(RAZ::Sessions::SessionManagerBase& session);
   void createMediaEngineConfigurator(RAZ::Sessions::SessionManagerBase& session);

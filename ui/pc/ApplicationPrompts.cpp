@@ -28,6 +28,7 @@
 #include "dialogs/PreferencesWindow.h"
 #include "dialogs/SimpleCredentialsDialog.h"
 #include "libqml/components/About.h"
+#include "libqml/components/CallSettings.h"
 #include "libqml/components/LoginWindow.h"
 #include "libqml/components/MainWindow.h"
 #include "libqml/components/PresenceRequestDialog.h"
@@ -230,6 +231,14 @@ void Application::cbActionAbout() {
   m_aboutWindow->show();
   m_aboutWindow->raise();
   m_aboutWindow->activateWindow();
+}
+
+QWidget* Application::lastingWindow() const {
+  for (QWidget* w :
+       {static_cast<QWidget*>(mainWindow()), static_cast<QWidget*>(callSettingsWindow()),
+        static_cast<QWidget*>(loginWindow())})
+    if (w && w->isVisible()) return w;
+  return nullptr;
 }
 
 void Application::cbActionPreferences() {

@@ -205,6 +205,7 @@ void Application::cbSessionOpened(RAZ::Sessions::SessionManagerBase& session) {
   m_session->mainWindow->showAndActivate();
   handOverSignInMessages(m_session->mainWindow.get());
   reportUserSettingsProblems(m_session->mainWindow.get());
+  letMessagesComeFirst(m_session->mainWindow.get());
   followCallSettingsAvailability();
   connectAddIns(session);
   connectPresence(session);
@@ -245,6 +246,17 @@ void Application::handOverSignInMessages(QWidget* owner) {
   m_signInMessages.clear();
   for (const QPointer<Dialogs::MessageWindow>& message : messages)
     if (message) message->showOver(owner);
+}
+
+void Application::letMessagesComeFirst(QWidget* owner) {
+  Utils::PresenceHelper* presence = factory() ? factory()->presenceHelper() : nullptr;
+  if (!presence) return;
+  QList<QWidget*> open;
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (QWidget* w : windows)
+    if (qobject_cast<Dialogs::MessageWindow*>(w) && w->isVisible() && w->parentWidget() == owner)
+      open << w;
+  presence->waitFor(open);
 }
 
 void Application::reportUserSettingsProblems(QWidget* owner) {

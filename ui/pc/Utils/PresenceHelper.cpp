@@ -214,15 +214,12 @@ void PresenceHelper::setLocation(const RAZ::Utils::Location::Info& info) {
 
 void PresenceHelper::showLocationPublishDialog() {
   if (!m_locationDialog) return;
-  // A question that blocks the other windows is open (a call link's, at
-  // sign-in): shown now, the dialog would cover it and take no input, and
-  // the program would seem dead. It opens once the question is answered.
-  QWidget* modal = QApplication::activeModalWidget();
-  if (modal && modal != m_locationDialog && modal->isVisible()) {
-    if (m_waitingFor != modal) {
+  // It opens once what is in the way is answered.
+  if (QWidget* first = inTheWay()) {
+    if (m_waitingFor != first) {
       if (m_waitingFor) m_waitingFor->removeEventFilter(this);
-      m_waitingFor = modal;
-      modal->installEventFilter(this);
+      m_waitingFor = first;
+      first->installEventFilter(this);
     }
     return;
   }
@@ -232,6 +229,26 @@ void PresenceHelper::showLocationPublishDialog() {
   m_locationDialog->show();
   m_locationDialog->raise();
   m_locationDialog->activateWindow();
+}
+
+QWidget* PresenceHelper::inTheWay() {
+  // A question that blocks the other windows is open (a call link's, at
+  // sign-in): shown now, the dialog would cover it and take no input, and
+  // the program would seem dead.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != m_locationDialog && modal->isVisible()) return modal;
+  // A message that came first (a warning of start-up or of signing in):
+  // shown now, the dialog would cover it and take its keyboard.
+  m_comeFirst.removeAll(nullptr);
+  for (const QPointer<QWidget>& message : qAsConst(m_comeFirst))
+    if (message->isVisible()) return message;
+  m_comeFirst.clear();
+  return nullptr;
+}
+
+void PresenceHelper::waitFor(const QList<QWidget*>& messages) {
+  for (QWidget* message : messages)
+    if (message && message != m_locationDialog) m_comeFirst << message;
 }
 
 bool PresenceHelper::eventFilter(QObject* watched, QEvent* e) {

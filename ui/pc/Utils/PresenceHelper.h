@@ -53,6 +53,11 @@ class PresenceHelper : public QObject {
   Dialogs::LocationPublish* locationDialog() const { return m_locationDialog; }
 
   void showLocationPublishDialog();
+  // Messages that come before the location dialog (what start-up and
+  // signing in found): while one is open the dialog waits, as for a
+  // question that blocks it, so that it neither covers them nor takes the
+  // keyboard from them.
+  void waitFor(const QList<QWidget*>& messages);
   void setAlwaysOnTop(bool onTop);
   void setLocation(const RAZ::Utils::Location::Info& info);
 
@@ -84,12 +89,16 @@ class PresenceHelper : public QObject {
   void buildMenu();
   void retranslate();
   void handleLocation();
+  // The open window the location dialog waits for, or null.
+  QWidget* inTheWay();
 
   QPointer<RAZ::Presence::PresenceData> m_presence;
   QMenu* m_menu = nullptr;
   QPointer<Dialogs::LocationPublish> m_locationDialog;
-  // The modal question the location dialog waits for before it shows.
+  // What the location dialog waits for before it shows: a modal question
+  // or one of the messages that come first.
   QPointer<QWidget> m_waitingFor;
+  QList<QPointer<QWidget>> m_comeFirst;
   bool m_handled = false;
   std::unique_ptr<RAZ::Utils::Location::Info> m_xsiLocation;
   std::unique_ptr<RAZ::Utils::Location::Info> m_xmppLocation;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QRandomGenerator>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -144,6 +145,38 @@ void fitFramed(QWidget* window, const QRect& area, const QMargins& margins) {
       !window->findChild<QObject*>(QStringLiteral("fitOnceFramed"), Qt::FindDirectChildrenOnly))
     new FitOnceFramed(window);
 }
+// Settles a window on its screen whenever it grows while shown, once per
+// turn of the event loop: a window grows in steps (its minimum, then its
+// layout), and only the last size counts.
+class SettleAsItGrows : public QObject {
+ public:
+  explicit SettleAsItGrows(QWidget* window) : QObject(window), m_window(window) {
+    setObjectName(QStringLiteral("settleAsItGrows"));
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != m_window || event->type() != QEvent::Resize || m_pending) return false;
+    const auto* resize = static_cast<QResizeEvent*>(event);
+    const QSize was = resize->oldSize();
+    const QSize now = resize->size();
+    if (!m_window->isVisible() || !was.isValid() ||
+        (now.width() <= was.width() && now.height() <= was.height()))
+      return false;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+      m_pending = false;
+      WindowManager::settleOnScreen(m_window);
+    });
+    return false;
+  }
+
+ private:
+  QWidget* m_window;
+  bool m_pending = false;
+};
+
 }  // namespace
 
 WindowManager::WindowManager() : QObject(nullptr) { g_instance = this; }
@@ -209,6 +242,31 @@ void WindowManager::keepOnScreen(QWidget* window) {
   const QRect area = screen->availableGeometry();
   if (area.contains(frame)) return;
   window->move(placeInside(frame, area));
+}
+
+QSize WindowManager::room(QWidget* window) {
+  const QSize unbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (!window) return unbounded;
+  QScreen* screen =
+      window->isVisible() ? QGuiApplication::screenAt(window->frameGeometry().center()) : nullptr;
+  if (!screen) screen = window->screen();
+  if (!screen) return unbounded;
+  const QSize room =
+      screen->availableGeometry().marginsRemoved(frameMargins(window, nullptr)).size();
+  return room.isEmpty() ? unbounded : room;
+}
+
+void WindowManager::settleOnScreen(QWidget* window) {
+  if (!window || !window->isVisible() || window->isMaximized() || window->isFullScreen()) return;
+  fitOnScreen(window);
+  keepOnScreen(window);
+}
+
+void WindowManager::keepOnScreenAsItGrows(QWidget* window) {
+  if (!window ||
+      window->findChild<QObject*>(QStringLiteral("settleAsItGrows"), Qt::FindDirectChildrenOnly))
+    return;
+  new SettleAsItGrows(window);
 }
 
 QWidget* WindowManager::placeOver(QWidget* dialog, QWidget* owner) {

@@ -37,6 +37,18 @@ class WindowManager : public QObject {
   // default the one it lies on), as far as its minimum size lets it: larger,
   // its title bar would be out of reach.
   static void fitOnScreen(QWidget* window, QScreen* screen = nullptr);
+  // The largest size `window` may take, without its decoration, on the free
+  // area of its screen (maximised too): what it asks for at least is kept
+  // within it, else it would reach past the screen's edge however placed.
+  static QSize room(QWidget* window);
+  // Fits a window shown to the free area of its screen and moves it back
+  // inside: the step every window that grows or resizes itself goes
+  // through.
+  static void settleOnScreen(QWidget* window);
+  // Has `window` settled on its screen each time it grows while shown (a
+  // pane opens, its layout or scene asks for more room), once the growing
+  // is done.
+  static void keepOnScreenAsItGrows(QWidget* window);
   // Centres a dialog over the window it belongs to (`owner`; when null or
   // hidden, the window the user works in), else on the screen; never partly
   // off the screen. Returns the owner it was placed over, or null.

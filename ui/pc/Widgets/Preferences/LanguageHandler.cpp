@@ -78,14 +78,16 @@ void LanguageHandler::saveSettings() {
   // Before the texts change, so that what they show is in the new language.
   Utils::applyInterfaceLocale(lang);
   // Loading an installed translator again sends the language-change event
-  // that retranslates every open window.
+  // that retranslates every open window. A catalogue that cannot be read is
+  // told over the window that stays: Preferences goes once OK is done.
+  auto* application = qobject_cast<Application*>(QCoreApplication::instance());
   if (!own->load(QStringLiteral("ui_") + lang, dir))
     Application::reportMissingCatalogue(lang,
                                         dir + QStringLiteral("/ui_") + lang + QStringLiteral(".qm"),
-                                        ui->languageSelect->window());
+                                        application ? application->lastingWindow() : nullptr);
   CrashReporter::setLanguage(lang);
   qt->load(QStringLiteral("qt_") + lang, I18N::qtCatalogueFolder(lang, dir));
-  if (auto* application = qobject_cast<Application*>(QCoreApplication::instance()))
+  if (application)
     application->loadTranslator(I18N::CustomTexts, QStringLiteral("ui_custom_") + lang, dir);
 }
 

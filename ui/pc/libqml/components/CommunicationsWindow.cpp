@@ -88,6 +88,8 @@ CommunicationsWindow::CommunicationsWindow(RAZ::Sessions::SessionManagerBase* se
   createPanes();
   setupPanes();
   layoutPanes();
+  // Its panes, its layout and its scenes grow it as the session changes.
+  Utils::WindowManager::keepOnScreenAsItGrows(this);
   TP_LOG(kLog, TP::Core::Logging::LevelInformation) << "CommunicationsWindow";
 
   m_participants = new RAZ::Models::ChatParticipantsSort(primarySortField(), this);

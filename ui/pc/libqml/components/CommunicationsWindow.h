@@ -400,6 +400,10 @@ class CommunicationsWindow : public QML::Window {
   bool m_presenting = false;
   // The window was maximised for a share being viewed.
   bool m_maximizedForShare = false;
+  // Where the window stood, and how large, before a share grew it: it
+  // returns there once the share has gone (and it is no longer maximised).
+  QRect m_beforeShare;
+  void shrinkAfterShare();
 };
 
 }  // namespace QML

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QScreen>
+#include <QTimer>
 #include <QtMath>
 
 #include <RAZ/Actions/Provider.h>
@@ -73,6 +74,9 @@ void CommunicationsWindow::updateLayout(uint state) {
 
   const QSize oldMinimum = minimumSize();
   const QSize current = size();
+  const bool shareWas = m_lastPlan.visible[L::SharePane];
+  if (!shareWas && plan.visible[L::SharePane] && isVisible() && !isMaximized() && !isFullScreen())
+    m_beforeShare = QRect(pos(), current);
 
   for (int i = 0; i < L::kPaneCount; ++i) {
     QWidget* w = pane(static_cast<L::Pane>(i));
@@ -99,12 +103,28 @@ void CommunicationsWindow::updateLayout(uint state) {
   for (L::Pane p : plan.row) append(m_contentLayout, p);
 
   if (!flags.video && isFullScreen()) setWantsFullscreen(false);
-  setMinimumSize(plan.minimumWindow);
-  if (!isVisible() || current == oldMinimum) resize(plan.minimumWindow);
+  // Never more than the screen holds, maximised too: there the panes crowd
+  // (the footer and its Options stay) rather than the window reaching
+  // under the panel.
+  setMinimumSize(plan.minimumWindow.boundedTo(Utils::WindowManager::room(this)));
+  if (!isVisible() || current == oldMinimum) resize(minimumSize());
   // Grown where it stands, it may reach past the screen's edge.
-  if (isVisible() && size() != current) Utils::WindowManager::keepOnScreen(this);
+  if (isVisible() && size() != current) Utils::WindowManager::settleOnScreen(this);
   m_lastPlan = plan;
+  if (shareWas && !plan.visible[L::SharePane]) shrinkAfterShare();
   emit layoutChanged();
+}
+
+void CommunicationsWindow::shrinkAfterShare() {
+  // Maximised for the share, it goes back once it is restored.
+  if (m_beforeShare.isNull() || !isVisible() || isMaximized() || isFullScreen() ||
+      m_lastPlan.visible[L::SharePane])
+    return;
+  const QRect before = m_beforeShare;
+  m_beforeShare = QRect();
+  resize(before.size().expandedTo(minimumSize()));
+  move(before.topLeft());
+  Utils::WindowManager::settleOnScreen(this);
 }
 
 QSize CommunicationsWindow::callViewMinimum() const {
@@ -191,6 +211,10 @@ bool CommunicationsWindow::event(QEvent* e) {
       break;
     case QEvent::WindowStateChange:
       m_dialpad->hideDialpad();
+      // Restored after a share that has gone: once the window system has
+      // given it back its size, the size it had before the share.
+      if (!m_beforeShare.isNull() && !m_lastPlan.visible[L::SharePane])
+        QTimer::singleShot(0, this, [this] { shrinkAfterShare(); });
       break;
     default:
       break;

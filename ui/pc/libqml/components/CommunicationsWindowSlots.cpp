@@ -36,6 +36,7 @@
 #include "Utils/PresenceState.h"
 #include "Utils/SettingsKeys.h"
 #include "Utils/TextFieldActionsHandler.h"
+#include "Utils/WindowManager.h"
 #include "Widgets/Custom/VideoCall.h"
 #include "Widgets/Notifications/CommunicationOverlay.h"
 #include "Widgets/Notifications/CommunicationWindowDialpad.h"
@@ -623,6 +624,8 @@ void CommunicationsWindow::setDialpadVisible(bool visible) {
   }
   if (visible == m_dialpad->isVisible()) return;
   m_dialpad->setVisible(visible);
+  // Placed by its size, it is kept whole on the screen with its frame too.
+  if (visible) Utils::WindowManager::settleOnScreen(m_dialpad);
   emit dialpadVisibleChanged();
 }
 

@@ -24,6 +24,8 @@ PresenceRequestDialog::PresenceRequestDialog(
     RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> contacts, bool alwaysOnTop)
     : Window(alwaysOnTop, nullptr), m_session(session), m_contacts(contacts) {
   setObjectName(QStringLiteral("presenceRequestDialog"));
+  // A row more for each request that comes.
+  Utils::WindowManager::keepOnScreenAsItGrows(this);
   // The window hides itself when the list empties; it lives for the session.
   setAttribute(Qt::WA_DeleteOnClose, false);
   setTitle(tr("Presence Request"));
