@@ -1321,6 +1321,26 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QVERIFY2(!page.contains(QLatin1Char('@')), qPrintable(page));
   }
 
+  // An address written without its scheme, a host with a path, links to
+  // the web as a "www." one does, never to something of the page's own.
+  void aBareAddressWithAPathIsALink() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(openChatWith(kAliceName, &window));
+    SceneDriver chat = SceneDriver::of(window);
+    ChatDemo::receiveMessage(chatOf(window), QString(),
+                             QStringLiteral("see example.com/path and www.example.org"));
+    REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("see example.com/path")));
+    const QString links =
+        evaluate(chat, QStringLiteral("Array.prototype.map.call(document.querySelectorAll("
+                                      "'#messagelist a'), function(a) { return a.href + ' ' + "
+                                      "a.textContent; }).join('|')"))
+            .toString();
+    QVERIFY2(links.contains(QStringLiteral("http://example.com/path example.com/path")) &&
+                 links.contains(QStringLiteral("http://www.example.org/ www.example.org")),
+             qPrintable(links));
+  }
+
   // A screen Alice offers to share while her chat is open is offered in
   // that chat: one running row, one window. Declined, the chat goes on as
   // it was; accepted, the share shows in her chat's window.
