@@ -33,6 +33,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 #include <RAZ/Client.h>
 #include <RAZ/Contacts/Contacts.h>
 #include <RAZ/Controllers/CommunicationSession.h>
@@ -774,6 +776,73 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     REQUIRE(main.click(QStringLiteral("leftPaneButton%1").arg(Buttons::ContactsButton)));
     REQUIRE(main.waitVisible(QStringLiteral("contactRow")));
     REQUIRE(rowMenuWorks());
+  }
+
+  // With two contacts chosen, what their menu offers is done to both:
+  // favourites, the presence subscription, and removal after one question.
+  // A profile is one party's card: it is not offered for two.
+  void whatTwoChosenContactsAreOfferedIsDoneToBoth() {
+    using ZentTest::DemoPeople::kBrunoName;
+    const int kChloe = 103;
+    const QString chloeName = QStringLiteral("Chloe Duval");
+    QML::MainWindow* window = mainWindow();
+    const QPoint away = window->screen()->availableGeometry().topLeft() + QPoint(150, 120);
+    window->move(away);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), away);
+    RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> store =
+        app()->sessionManager()->contactsManager();
+    const QList<int> both{kBruno, kChloe};
+    auto all = [&](std::function<bool(RAZ::Contacts::IContact*)> holds) {
+      for (int id : both)
+        if (!store->getContact(id) || !holds(store->getContact(id).data())) return false;
+      return true;
+    };
+    // Both chosen, the menu of the second opened at its row; `entry` chosen.
+    auto chooseForBoth = [&](const QString& entry) {
+      SceneDriver s = ZentTest::activeMainScene();
+      QString problem = s.click(QStringLiteral("leftPaneButton0"));
+      QQuickItem* bruno = nullptr;
+      QQuickItem* chloe = nullptr;
+      if (problem.isEmpty() && !QTest::qWaitFor([&] {
+            bruno = s.row(QStringLiteral("contactRow"), kBrunoName, &problem);
+            chloe = s.row(QStringLiteral("contactRow"), chloeName, &problem);
+            return bruno && chloe;
+          }))
+        return problem;
+      problem = s.click(bruno);
+      if (problem.isEmpty()) problem = s.click(chloe, Qt::LeftButton, Qt::ControlModifier);
+      if (problem.isEmpty() &&
+          !QTest::qWaitFor([&] { return window->property("selectedContactCount").toInt() == 2; }))
+        problem = QStringLiteral("the two are not chosen");
+      QMenu* menu = nullptr;
+      if (problem.isEmpty()) problem = rowMenu(s, chloe, &menu);
+      if (!problem.isEmpty()) return problem;
+      const QStringList texts = ZentTest::menuTexts(menu);
+      if (texts.contains(QStringLiteral("View Profile")) ||
+          texts.contains(QStringLiteral("Edit Profile")))
+        return QStringLiteral("a profile offered for two: ") + texts.join(QStringLiteral(", "));
+      return ZentTest::triggerMenuEntry(menu, {entry});
+    };
+    REQUIRE(chooseForBoth(QStringLiteral("Set as Favorite")));
+    QTRY_VERIFY(all([](RAZ::Contacts::IContact* c) { return c->isFavourite(); }));
+    REQUIRE(chooseForBoth(QStringLiteral("Remove from Favorites")));
+    QTRY_VERIFY(all([](RAZ::Contacts::IContact* c) { return !c->isFavourite(); }));
+    REQUIRE(chooseForBoth(QStringLiteral("Unsubscribe")));
+    QTRY_VERIFY(all([](RAZ::Contacts::IContact* c) { return !c->isSubscribed(); }));
+    // One question for the two; No keeps both, Yes removes both.
+    int questions = 0;
+    ZentTest::answerNextMessage(QDialogButtonBox::No,
+                                [&questions](Dialogs::MessageWindow*) { ++questions; });
+    REQUIRE(chooseForBoth(QStringLiteral("Remove")));
+    QTRY_COMPARE(questions, 1);
+    QVERIFY(all([](RAZ::Contacts::IContact* c) { return c->isInStore(); }));
+    ZentTest::answerNextMessage(QDialogButtonBox::Yes,
+                                [&questions](Dialogs::MessageWindow*) { ++questions; });
+    REQUIRE(chooseForBoth(QStringLiteral("Remove")));
+    QTRY_VERIFY(store->getContact(kBruno).isNull() && store->getContact(kChloe).isNull());
+    QCOMPARE(questions, 2);
+    REQUIRE(Scenario::signOut());
+    Scenario::freshService();
   }
 
   // The rooms list opens with no row highlighted; a row lights up once the
