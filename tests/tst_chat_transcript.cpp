@@ -120,8 +120,14 @@ class TstChatTranscript : public QObject {
                          << "<a href=\"http://www2.x.org\">www2.x.org</a>";
     QTest::newRow("bare host") << "example.com"
                                << "example.com";
-    QTest::newRow("bare host path is text") << "example.com/path"
-                                            << "example.com/path";
+    QTest::newRow("bare host with a path") << "see example.com/path, ok"
+                                           << "see <a href=\"http://example.com/path\">"
+                                              "example.com/path</a>, ok";
+    QTest::newRow("bare host path with a quote") << "a.example.org/x\"y z"
+                                                 << "<a href=\"http://a.example.org/x&quot;y\">"
+                                                    "a.example.org/x&quot;y</a> z";
+    QTest::newRow("ftp is text") << "ftp://a.b/c"
+                                 << "ftp://a.b/c";
     QTest::newRow("capital url") << "HTTP://A.B/C"
                                  << "HTTP://A.B/C";
     QTest::newRow("guillemets") << QString::fromUtf8("«http://a.b/c»")

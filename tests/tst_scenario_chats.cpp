@@ -1412,6 +1412,83 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QVERIFY2(!page.contains(QLatin1Char('@')), qPrintable(page));
   }
 
+  // An address written without its scheme, a host with a path, links to
+  // the web as a "www." one does, never to something of the page's own.
+  void aBareAddressWithAPathIsALink() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(openChatWith(kAliceName, &window));
+    SceneDriver chat = SceneDriver::of(window);
+    ChatDemo::receiveMessage(chatOf(window), QString(),
+                             QStringLiteral("see example.com/path and www.example.org"));
+    REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("see example.com/path")));
+    const QString links =
+        evaluate(chat, QStringLiteral("Array.prototype.map.call(document.querySelectorAll("
+                                      "'#messagelist a'), function(a) { return a.href + ' ' + "
+                                      "a.textContent; }).join('|')"))
+            .toString();
+    QVERIFY2(links.contains(QStringLiteral("http://example.com/path example.com/path")) &&
+                 links.contains(QStringLiteral("http://www.example.org/ www.example.org")),
+             qPrintable(links));
+  }
+
+  // A contact dropped on the window of a chat with one party, or on its
+  // running row and "Chat" chosen, starts a group chat of that party and the
+  // contact, which both are in from its start; the chat with the one party
+  // goes on.
+  void aContactDroppedOnAChatStartsAGroupChat_data() {
+    QTest::addColumn<bool>("onTheRow");
+    QTest::newRow("on the window") << false;
+    QTest::newRow("on the running row") << true;
+  }
+  void aContactDroppedOnAChatStartsAGroupChat() {
+    QFETCH(bool, onTheRow);
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* alice = nullptr;
+    REQUIRE(openChatWith(kAliceName, &alice));
+    QPointer<QML::CommunicationsWindow> first(alice);
+    QMimeData data;
+    data.setData(QStringLiteral("application/zent.contact"), QByteArray::number(kFelix));
+    data.setText(QString::number(kFelix));
+    QWidget* target = alice;
+    QPoint at = alice->rect().center();
+    if (onTheRow) {
+      SceneDriver main = activeMainScene();
+      QString problem;
+      QQuickItem* row = main.row(QStringLiteral("activeCommRow"), kAliceName, &problem);
+      QVERIFY2(row, qPrintable(problem));
+      REQUIRE(main.centreOf(row, &at));
+      target = main.view();
+    }
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QVERIFY2(enter.isAccepted() || move.isAccepted(), "the chat refuses the contact");
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    if (onTheRow) {
+      Dialogs::MessageWindow* question = nullptr;
+      REQUIRE(ZentTest::waitForWindow<Dialogs::MessageWindow>(&question));
+      QCOMPARE(question->windowTitle(), QString("Chat room"));
+      REQUIRE(ZentTest::clickButton(question, QStringLiteral("Chat")));
+    }
+    QML::CommunicationsWindow* group = nullptr;
+    REQUIRE(ZentTest::waitForWindow<QML::CommunicationsWindow>(
+        &group, [&first](QML::CommunicationsWindow* w) { return w != first.data(); }));
+    SceneDriver parties;
+    REQUIRE(sceneWith(group, QStringLiteral("participantRow"), &parties));
+    for (const QString& name : {QString(kAliceName), QString(kFelixName)}) {
+      QString problem;
+      QTRY_VERIFY2_WITH_TIMEOUT(parties.row(QStringLiteral("participantRow"), name, &problem),
+                                qPrintable(problem), ZentTest::kWaitMs);
+    }
+    QCOMPARE(parties.items(QStringLiteral("participantRow")).size(), 2);
+    QVERIFY(chatOf(group) && chatOf(group)->isGroupChat());
+    QVERIFY(first && first->isVisible() && chatOf(first) && !chatOf(first)->isGroupChat());
+    Scenario::tidy();
+  }
+
   // A screen Alice offers to share while her chat is open is offered in
   // that chat: one running row, one window. Declined, the chat goes on as
   // it was; accepted, the share shows in her chat's window.

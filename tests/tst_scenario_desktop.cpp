@@ -46,6 +46,7 @@
 #include "Scenario.h"
 #include "TestSupport.h"
 #include "Utils/AppPaths.h"
+#include "Utils/MenuHandler.h"
 #include "Utils/PresenceHelper.h"
 #include "Utils/ZentUrlHandler.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
@@ -855,6 +856,13 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     REQUIRE(waitGroupStatus(main, kCorporate, QStringLiteral("(12)")));
     QQuickItem* header = groupHeader(main, kCorporate);
     QVERIFY(header);
+    // A search's group offers no menu of its own.
+    auto* handler = Scenario::mainWindow()->findChild<Utils::MenuHandler*>();
+    QVERIFY(handler);
+    QSignalSpy menus(handler, SIGNAL(openMenu(QMenu*)));
+    REQUIRE(main.rightClick(header));
+    QCOMPARE(menus.count(), 1);
+    QVERIFY(!menus.at(0).at(0).value<QMenu*>() && !QApplication::activePopupWidget());
     const QString jose = QStringLiteral("Jos\u00e9 ");
     QCOMPARE(rowsSaying(main, jose), 0);
     QVERIFY(!header->property("groupOpen").toBool());

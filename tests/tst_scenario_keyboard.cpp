@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -38,6 +39,7 @@
 #include "Providers/MenuActionProvider.h"
 #include "Scenario.h"
 #include "TestSupport.h"
+#include "Utils/MenuHandler.h"
 #include "Utils/SettingsKeys.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
 #include "Widgets/Notifications/CommunicationWindowDialpad.h"
@@ -358,6 +360,42 @@ class TestScenarioKeyboard : public ZentTest::ScenarioTestObject {
     QVERIFY(focus && focus->objectName() == QLatin1String("contactRow"));
     QVERIFY(!focus->property("header").toBool());
     QVERIFY(scene.isEnabled(QStringLiteral("chatButton")));
+    REQUIRE(scene.press(Qt::Key_Escape));
+  }
+
+  // The headings of a search's groups (the own contacts, the telephony
+  // directory) offer no menu: neither a right click nor the menu key on
+  // one opens a menu.
+  void searchHeadingsOfferNoMenu() {
+    REQUIRE(Scenario::signIn());
+    QML::MainWindow* window = Scenario::mainWindow();
+    const QPoint away = window->screen()->availableGeometry().topLeft() + QPoint(150, 120);
+    window->move(away);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), away);
+    auto* handler = window->findChild<Utils::MenuHandler*>();
+    QVERIFY(handler);
+    QSignalSpy menus(handler, SIGNAL(openMenu(QMenu*)));
+    SceneDriver scene = Scenario::mainScene();
+    REQUIRE(scene.focus(QStringLiteral("searchField")));
+    REQUIRE(scene.type(QStringLiteral("alice")));
+    for (const QString& title :
+         {QStringLiteral("Own Contacts"), QStringLiteral("Telephony Directory")}) {
+      QQuickItem* heading = nullptr;
+      QString problem;
+      QTRY_VERIFY2_WITH_TIMEOUT(
+          (heading = scene.row(QStringLiteral("contactRow"), title, &problem)), qPrintable(problem),
+          ZentTest::kWaitMs);
+      QVERIFY(heading->property("header").toBool());
+      menus.clear();
+      REQUIRE(scene.rightClick(heading));
+      heading->forceActiveFocus();
+      REQUIRE(scene.press(Qt::Key_Menu));
+      QCOMPARE(menus.count(), 2);
+      for (const QList<QVariant>& opened : qAsConst(menus))
+        QVERIFY2(!opened.at(0).value<QMenu*>(), qPrintable(title));
+      QVERIFY(!QApplication::activePopupWidget());
+    }
+    REQUIRE(scene.focus(QStringLiteral("searchField")));
     REQUIRE(scene.press(Qt::Key_Escape));
   }
 

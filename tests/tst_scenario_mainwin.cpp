@@ -28,9 +28,12 @@
 #include <QQuickWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 #include <RAZ/Client.h>
 #include <RAZ/Contacts/Contacts.h>
@@ -104,6 +107,31 @@ bool entryEnabled(const QList<ZentTest::MenuEntry>& entries, const QString& text
   for (const ZentTest::MenuEntry& e : entries)
     if (e.text == text) return e.enabled;
   return false;
+}
+
+// Right-clicks the row with the pointer on it, as a user does, and waits
+// for its menu, which must open there.
+QString rowMenu(SceneDriver s, QQuickItem* row, QMenu** menu) {
+  QPoint centre;
+  QString problem = s.centreOf(row, &centre);
+  if (!problem.isEmpty()) return problem;
+  const QPoint pointer = s.view()->mapToGlobal(centre);
+  QCursor::setPos(pointer);
+  problem = s.rightClick(row);
+  if (problem.isEmpty()) problem = ZentTest::waitForMenu(menu);
+  if (!problem.isEmpty()) return problem;
+  // Below the pointer, or above it where the screen ends.
+  const QRect shown = (*menu)->geometry();
+  if (qAbs(shown.x() - pointer.x()) > 2 || pointer.y() < shown.top() - 2 ||
+      pointer.y() > shown.bottom() + 2)
+    return QStringLiteral("the menu opened at %1,%2 %3x%4, the row was clicked at %5,%6")
+        .arg(shown.x())
+        .arg(shown.y())
+        .arg(shown.width())
+        .arg(shown.height())
+        .arg(pointer.x())
+        .arg(pointer.y());
+  return QString();
 }
 
 // Waits for a row of the error banner that says `title`.
@@ -723,6 +751,139 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
       QCOMPARE(again, together);
       QVERIFY(bothSelected());
     }
+  }
+
+  // A running chat chosen in the list stays what its menus act on while the
+  // history shows, and is let go once a history entry or a room is picked,
+  // as a contact picked lets it go: its right click then opens its menu at
+  // the row, there and back in the contacts. A connected call the same in
+  // the history.
+  void aChosenRunningRowIsLetGoForAHistoryEntryOrARoom_data() {
+    QTest::addColumn<bool>("call");
+    QTest::addColumn<bool>("room");
+    QTest::newRow("chat, history entry") << false << false;
+    QTest::newRow("chat, room") << false << true;
+    QTest::newRow("call, history entry") << true << false;
+  }
+  void aChosenRunningRowIsLetGoForAHistoryEntryOrARoom() {
+    QFETCH(bool, call);
+    QFETCH(bool, room);
+    using namespace ZentTest::DemoPeople;
+    using Buttons = Models::LeftPaneButtonsModel;
+    QML::CommunicationsWindow* running = nullptr;
+    if (call) {
+      REQUIRE(ZentTest::callAndWaitForAnswer(kAliceName, kAliceWork, &running));
+    } else {
+      QMenu* menu = nullptr;
+      REQUIRE(ZentTest::searchContactMenu(kAliceName, &menu));
+      REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")}));
+      REQUIRE(Scenario::waitForCommsWindow(kAliceName, &running));
+      REQUIRE(ZentTest::searchContacts(QString()));
+    }
+    QML::MainWindow* window = mainWindow();
+    const QPoint away = window->screen()->availableGeometry().topLeft() + QPoint(150, 120);
+    window->move(away);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), away);
+    SceneDriver main = ZentTest::activeMainScene();
+    QString problem;
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (row = main.row(QStringLiteral("activeCommRow"), kAliceName, &problem)),
+        qPrintable(problem), ZentTest::kWaitMs);
+    // Its menu: at the row, with the window's entries.
+    auto rowMenuWorks = [&] {
+      QMenu* menu = nullptr;
+      QString wrong = rowMenu(main, row, &menu);
+      if (wrong.isEmpty() && !ZentTest::menuTexts(menu).contains(QStringLiteral("Show Window")))
+        wrong = ZentTest::describe(menu).join(QStringLiteral(", "));
+      ZentTest::closeMenus();
+      return wrong;
+    };
+    REQUIRE(main.click(row));
+    QTRY_VERIFY(row->property("selected").toBool());
+    if (room) {
+      REQUIRE(main.click(QStringLiteral("leftPaneButton%1").arg(Buttons::RoomsButton)));
+      REQUIRE(main.waitVisible(QStringLiteral("roomRow")));
+      REQUIRE(main.click(main.items(QStringLiteral("roomRow")).at(0)));
+    } else {
+      REQUIRE(main.click(QStringLiteral("leftPaneButton%1").arg(Buttons::HistoryButton)));
+      REQUIRE(main.waitVisible(QStringLiteral("historyRow")));
+      QVERIFY(row->property("selected").toBool());
+      REQUIRE(rowMenuWorks());
+      REQUIRE(main.click(main.items(QStringLiteral("historyRow")).at(0)));
+    }
+    QTRY_VERIFY(!row->property("selected").toBool());
+    REQUIRE(rowMenuWorks());
+    REQUIRE(main.click(QStringLiteral("leftPaneButton%1").arg(Buttons::ContactsButton)));
+    REQUIRE(main.waitVisible(QStringLiteral("contactRow")));
+    REQUIRE(rowMenuWorks());
+  }
+
+  // With two contacts chosen, what their menu offers is done to both:
+  // favourites, the presence subscription, and removal after one question.
+  // A profile is one party's card: it is not offered for two.
+  void whatTwoChosenContactsAreOfferedIsDoneToBoth() {
+    using ZentTest::DemoPeople::kBrunoName;
+    const int kChloe = 103;
+    const QString chloeName = QStringLiteral("Chloe Duval");
+    QML::MainWindow* window = mainWindow();
+    const QPoint away = window->screen()->availableGeometry().topLeft() + QPoint(150, 120);
+    window->move(away);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), away);
+    RAZ::Utils::SharedPointer<RAZ::Contacts::Contacts> store =
+        app()->sessionManager()->contactsManager();
+    const QList<int> both{kBruno, kChloe};
+    auto all = [&](std::function<bool(RAZ::Contacts::IContact*)> holds) {
+      for (int id : both)
+        if (!store->getContact(id) || !holds(store->getContact(id).data())) return false;
+      return true;
+    };
+    // Both chosen, the menu of the second opened at its row; `entry` chosen.
+    auto chooseForBoth = [&](const QString& entry) {
+      SceneDriver s = ZentTest::activeMainScene();
+      QString problem = s.click(QStringLiteral("leftPaneButton0"));
+      QQuickItem* bruno = nullptr;
+      QQuickItem* chloe = nullptr;
+      if (problem.isEmpty() && !QTest::qWaitFor([&] {
+            bruno = s.row(QStringLiteral("contactRow"), kBrunoName, &problem);
+            chloe = s.row(QStringLiteral("contactRow"), chloeName, &problem);
+            return bruno && chloe;
+          }))
+        return problem;
+      problem = s.click(bruno);
+      if (problem.isEmpty()) problem = s.click(chloe, Qt::LeftButton, Qt::ControlModifier);
+      if (problem.isEmpty() &&
+          !QTest::qWaitFor([&] { return window->property("selectedContactCount").toInt() == 2; }))
+        problem = QStringLiteral("the two are not chosen");
+      QMenu* menu = nullptr;
+      if (problem.isEmpty()) problem = rowMenu(s, chloe, &menu);
+      if (!problem.isEmpty()) return problem;
+      const QStringList texts = ZentTest::menuTexts(menu);
+      if (texts.contains(QStringLiteral("View Profile")) ||
+          texts.contains(QStringLiteral("Edit Profile")))
+        return QStringLiteral("a profile offered for two: ") + texts.join(QStringLiteral(", "));
+      return ZentTest::triggerMenuEntry(menu, {entry});
+    };
+    REQUIRE(chooseForBoth(QStringLiteral("Set as Favorite")));
+    QTRY_VERIFY(all([](RAZ::Contacts::IContact* c) { return c->isFavourite(); }));
+    REQUIRE(chooseForBoth(QStringLiteral("Remove from Favorites")));
+    QTRY_VERIFY(all([](RAZ::Contacts::IContact* c) { return !c->isFavourite(); }));
+    REQUIRE(chooseForBoth(QStringLiteral("Unsubscribe")));
+    QTRY_VERIFY(all([](RAZ::Contacts::IContact* c) { return !c->isSubscribed(); }));
+    // One question for the two; No keeps both, Yes removes both.
+    int questions = 0;
+    ZentTest::answerNextMessage(QDialogButtonBox::No,
+                                [&questions](Dialogs::MessageWindow*) { ++questions; });
+    REQUIRE(chooseForBoth(QStringLiteral("Remove")));
+    QTRY_COMPARE(questions, 1);
+    QVERIFY(all([](RAZ::Contacts::IContact* c) { return c->isInStore(); }));
+    ZentTest::answerNextMessage(QDialogButtonBox::Yes,
+                                [&questions](Dialogs::MessageWindow*) { ++questions; });
+    REQUIRE(chooseForBoth(QStringLiteral("Remove")));
+    QTRY_VERIFY(store->getContact(kBruno).isNull() && store->getContact(kChloe).isNull());
+    QCOMPARE(questions, 2);
+    REQUIRE(Scenario::signOut());
+    Scenario::freshService();
   }
 
   // The rooms list opens with no row highlighted; a row lights up once the

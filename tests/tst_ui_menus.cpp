@@ -205,36 +205,33 @@ class TestUiMenus : public QObject {
                                                                      "Set as Favorite",
                                                                      "Unsubscribe",
                                                                      "Remove"};
-    QTest::newRow("two contacts sharing a group") << QList<int>{101, 102}
-                                                  << QStringList{"Call",
-                                                                 "Chat",
-                                                                 "Video Call",
-                                                                 "Add to Group[2]",
-                                                                 "Remove from Group[1]",
-                                                                 "-",
-                                                                 "Remove Contacts",
-                                                                 "-",
-                                                                 "View Profile",
-                                                                 "Edit Profile",
-                                                                 "Call from Phone",
-                                                                 "Email",
-                                                                 "Unsubscribe",
-                                                                 "Remove"};
-    QTest::newRow("two contacts, no group in common") << QList<int>{101, 201}
-                                                      << QStringList{"Call",
-                                                                     "Chat",
-                                                                     "Video Call",
-                                                                     "Add to Group[3]",
-                                                                     "*Remove from Group[0]",
-                                                                     "-",
-                                                                     "Remove Contacts",
-                                                                     "-",
-                                                                     "View Profile",
-                                                                     "Edit Profile",
-                                                                     "Call from Phone",
-                                                                     "Email",
-                                                                     "Unsubscribe",
-                                                                     "Remove"};
+    // A profile is one party's: with two, the group entries come last.
+    QTest::newRow("two contacts sharing a group")
+        << QList<int>{101, 102} << QStringList{"Call",
+                                               "Chat",
+                                               "Video Call",
+                                               "Call from Phone",
+                                               "Email",
+                                               "Unsubscribe",
+                                               "Remove",
+                                               "-",
+                                               "Add to Group[2]",
+                                               "Remove from Group[1]",
+                                               "-",
+                                               "Remove Contacts"};
+    QTest::newRow("two contacts, no group in common")
+        << QList<int>{101, 201} << QStringList{"Call",
+                                               "Chat",
+                                               "Video Call",
+                                               "Call from Phone",
+                                               "Email",
+                                               "Unsubscribe",
+                                               "Remove",
+                                               "-",
+                                               "Add to Group[3]",
+                                               "*Remove from Group[0]",
+                                               "-",
+                                               "Remove Contacts"};
   }
   void contactMenus() {
     QFETCH(QList<int>, selected);
@@ -477,7 +474,7 @@ class TestUiMenus : public QObject {
     m_handler->showPopupMenu();
     entry(lastMenu(), "Set as Favorite")->trigger();
     QVERIFY(contact(102)->isFavourite());
-    // From two selected contacts the hub does nothing.
+    // From two selected contacts the hub makes both favourites.
     RAZ::Actions::ContactSourceComposite two(nullptr);
     two.addSource(contact(103));
     two.addSource(contact(104));
@@ -485,8 +482,8 @@ class TestUiMenus : public QObject {
     provider->setAcceptedActions({Action::SetFavourite}, false);
     provider->setActionSource(&two);
     QVERIFY(provider->trigger(Action::SetFavourite));
-    QVERIFY(!contact(103)->isFavourite());
-    QVERIFY(!contact(104)->isFavourite());
+    QVERIFY(contact(103)->isFavourite());
+    QVERIFY(contact(104)->isFavourite());
   }
 
   void removalIsConfirmedOnce_data() {

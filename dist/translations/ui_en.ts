@@ -1440,6 +1440,10 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
         <translation>Are you sure you want to remove %1 from your contact list?</translation>
     </message>
     <message>
+        <source>Are you sure you want to remove the selected contacts from your contact list?</source>
+        <translation>Are you sure you want to remove the selected contacts from your contact list?</translation>
+    </message>
+    <message>
         <source>Failed to add contacts to the communication. You cannot add more than %1 contacts to your group communication. Check your selection and try again.</source>
         <translation>Failed to add contacts to the communication. You cannot add more than %1 contacts to your group communication. Check your selection and try again.</translation>
     </message>

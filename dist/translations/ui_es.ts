@@ -1420,6 +1420,10 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
         <translation>¿Seguro que desea quitar a %1 de su lista de contactos?</translation>
     </message>
     <message>
+        <source>Are you sure you want to remove the selected contacts from your contact list?</source>
+        <translation>¿Seguro que desea quitar los contactos seleccionados de su lista de contactos?</translation>
+    </message>
+    <message>
         <source>Failed to add contacts to the communication. You cannot add more than %1 contacts to your group communication. Check your selection and try again.</source>
         <translation>No se pudieron agregar los contactos a la comunicación. No puede agregar más de %1 contactos a su comunicación de grupo. Revise la selección e inténtelo de nuevo.</translation>
     </message>

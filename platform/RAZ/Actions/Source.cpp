@@ -82,6 +82,11 @@ QList<ActionData> SourceComposite::getActions() const {
   if (several) {
     // Numbers belong to one party: with several, each is reached its own way.
     for (ActionData& a : result) a = ActionData(a.getId());
+    // A profile is one party's card: it is not offered for several at once.
+    for (int i = result.size() - 1; i >= 0; --i)
+      if (result.at(i).getId() == Action::ViewProfile ||
+          result.at(i).getId() == Action::EditProfile)
+        result.removeAt(i);
   }
   return result;
 }

@@ -92,8 +92,11 @@ class IGroup : public RAZ::Actions::Source {
   void setPosition(int position);
   // The special groups keep their place.
   bool isReorderForbidden() const { return m_id == AllContactsId || m_id == FavouritesId; }
-  // The favourites group offers no menu of its own (the list opens it anyway).
-  Q_INVOKABLE bool hasMenu() const { return m_id != FavouritesId; }
+  // The favourites group offers no menu of its own (the list opens it anyway),
+  // nor does a group the service makes of search results: nobody edits,
+  // removes or reorders those.
+  Q_INVOKABLE bool hasMenu() const { return m_hasMenu && m_id != FavouritesId; }
+  void setHasMenu(bool hasMenu) { m_hasMenu = hasMenu; }
   int getSourceType() const override { return GroupType; }
   QList<RAZ::Actions::ActionData> getActions() const override;
   // A group of search results: open shows its contacts, searching tells
@@ -135,6 +138,7 @@ class IGroup : public RAZ::Actions::Source {
   bool m_searching = false;
   bool m_boolOption = false;
   bool m_moreResults = false;
+  bool m_hasMenu = true;
   QString m_errorText;
 };
 

@@ -1,5 +1,6 @@
 #include "RAZ/Controllers/CommsSessionController.h"
 
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -91,13 +92,17 @@ CommunicationSession* CommsSessionController::startSession(int contactId, const 
     connect(own.data(), &RAZ::Contacts::IContact::changed, session, readNumber);
   }
   connect(session, &QObject::destroyed, this, &CommsSessionController::onSessionDestroyed);
-  // Parties invited to a call join it (the service answers from the event
-  // loop); a chat's invitations stay the chat service's.
+  // Parties invited to a call join it, those invited to a chat come into
+  // the chat (the service answers from the event loop).
   QPointer<CommunicationSession> invited(session);
   connect(session, &CommunicationSession::participantsInvited, this,
           [this, invited](const QString& ids, const QString& address) {
             QTimer::singleShot(0, this, [this, invited, ids, address] {
-              if (invited && invited->getCall()) joinParties(invited, ids, address);
+              if (!invited) return;
+              if (invited->getCall())
+                joinParties(invited, ids, address);
+              else if (invited->chatActive())
+                inviteToChat(invited, ids, address);
             });
           });
 
@@ -898,9 +903,14 @@ void CommsSessionController::actionTriggered(RAZ::Actions::ActionData& data,
       break;
     }
     case RAZ::Actions::Action::Email: {
-      const QString mail =
-          contacts.first()->getProperty(RAZ::Contacts::Properties::KeyEmail).toString();
-      if (!mail.isEmpty()) QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + mail));
+      // One message to everybody chosen.
+      QStringList mails;
+      for (const auto& c : contacts) {
+        const QString mail = c->getProperty(RAZ::Contacts::Properties::KeyEmail).toString();
+        if (!mail.isEmpty()) mails << mail;
+      }
+      if (!mails.isEmpty())
+        QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + mails.join(QLatin1Char(','))));
       break;
     }
     default:
@@ -969,6 +979,47 @@ void CommsSessionController::joinParties(CommunicationSession* session, const QS
       session->joinConference(parties);
     }
   }
+}
+
+void CommsSessionController::inviteToChat(CommunicationSession* session, const QString& contactIds,
+                                          const QString& address) {
+  if (!session || !m_sessions.contains(session) || !session->chatActive() || !m_contacts) return;
+  QList<int> ids;
+  const auto parts = contactIds.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  for (const QString& id : parts) ids << id.toInt();
+  if (ids.isEmpty() && !address.isEmpty())
+    if (RAZ::Contacts::IContact* c = m_contacts->findOrCreateContact(address)) ids << c->getId();
+  RAZ::Models::ChatParticipants* people =
+      session->getChatInterface() ? session->getChatInterface()->getParticipants() : nullptr;
+  QList<RAZ::Contacts::ContactPtr> joining;
+  QSet<int> seen;
+  QStringList failed;
+  for (int id : qAsConst(ids)) {
+    if (id == session->contactId() || seen.contains(id)) continue;
+    seen.insert(id);
+    RAZ::Contacts::ContactPtr contact = m_contacts->getContact(id);
+    if (!contact) continue;
+    if (contact->getJid().isEmpty())
+      failed << contact->getDisplayName();
+    else if (!(people && people->participants().contains(contact->getJid())))
+      joining << contact;
+  }
+  if (!failed.isEmpty())
+    QTimer::singleShot(0, this, [this, failed] { emit failedToAddContacts(failed); });
+  if (joining.isEmpty()) return;
+  if (session->isGroup()) {
+    if (!people) return;
+    for (const auto& c : qAsConst(joining)) {
+      people->addParticipant(c->getDisplayName(), RAZ::Data::ChatParticipant::Member, c.data());
+      people->add(c->getJid(), c->getDisplayName());
+    }
+    return;
+  }
+  // The one-to-one chat stays as it is; the party and the invited open the
+  // new one together.
+  RAZ::Contacts::ContactPtr party = m_contacts->getContact(session->contactId());
+  if (party && !party->getJid().isEmpty()) joining.prepend(party);
+  if (joining.size() > 1) createChat(joining);
 }
 
 CommunicationSession* CommsSessionController::sessionByUri(const QString& uri) const {

@@ -225,6 +225,13 @@ class CommsSessionController : public QObject {
   // called in by the service; the session becomes one conference.
   void joinParties(RAZ::Controllers::CommunicationSession* session, const QString& contactIds,
                    const QString& address);
+  // Brings the parties (contact ids, comma separated, and an address) into
+  // the session's chat: a group chat takes them in as members; a chat with
+  // one party goes on as a new group chat of that party and the new ones,
+  // as a chat service opens a room for a third person. A party without a
+  // chat address is reported as not added.
+  void inviteToChat(RAZ::Controllers::CommunicationSession* session, const QString& contactIds,
+                    const QString& address);
   // Dials the service's code for taking back a parked call (here or on the
   // phone) or pulling a call from another device.
   void callFeatureCode(int actionId);

@@ -155,6 +155,7 @@ void SearchGroups::headerChanged(const IGroup* group) {
 RAZ::Utils::SharedPointer<IGroup> SearchGroups::addSearchModel(QAbstractItemModel* model) {
   if (!model) return RAZ::Utils::SharedPointer<IGroup>();
   auto* group = new IGroup(m_nextGroupId--, QString(), this);
+  group->setHasMenu(false);
   Entry e;
   e.group = group;
   e.model = model;

@@ -282,36 +282,49 @@ QList<RAZ::Contacts::IContact*> Factory::contactsOf(RAZ::Actions::Source& source
 void Factory::onActionTriggered(RAZ::Actions::ActionData& data, RAZ::Actions::Source& source) {
   if (RAZ::Actions::Action::isCommunicationAction(data.getId())) return;
   const QList<RAZ::Contacts::IContact*> contacts = contactsOf(source);
-  if (contacts.size() != 1) return;
-  RAZ::Contacts::IContact* contact = contacts.first();
+  if (contacts.isEmpty()) return;
   switch (data.getId()) {
-    case RAZ::Actions::Action::SetFavourite:
-      if (m_contacts) m_contacts->addToFavourites(contact->getId());
-      break;
-    case RAZ::Actions::Action::RemoveFavourite:
-      if (m_contacts) m_contacts->removeFromFavourites(contact->getId());
-      break;
     case RAZ::Actions::Action::ViewProfile:
-      showContactCard(false, contact, false);
-      break;
     case RAZ::Actions::Action::EditProfile:
-      showContactCard(false, contact, true);
-      break;
-    case RAZ::Actions::Action::AddContact:
-      if (contact->isTemporary()) syncContact(contact);
-      if (m_contacts) m_contacts->addContact(contact, true, false);
-      break;
-    case RAZ::Actions::Action::Subscribe:
-      contact->subscribe();
-      break;
-    case RAZ::Actions::Action::Unsubscribe:
-      contact->unsubscribe();
-      break;
+      // One card for one party; the platform offers neither for several.
+      if (contacts.size() == 1)
+        showContactCard(false, contacts.first(), data.getId() == RAZ::Actions::Action::EditProfile);
+      return;
     case RAZ::Actions::Action::Remove:
-      removeContact(contact);
-      break;
+      if (contacts.size() == 1)
+        removeContact(contacts.first());
+      else
+        removeContacts(contacts);
+      return;
     default:
       break;
+  }
+  // What was chosen for several contacts is done to each of them (one may
+  // go while another is dealt with).
+  QList<QPointer<RAZ::Contacts::IContact>> guarded;
+  for (RAZ::Contacts::IContact* contact : contacts) guarded << contact;
+  for (const QPointer<RAZ::Contacts::IContact>& contact : qAsConst(guarded)) {
+    if (!contact) continue;
+    switch (data.getId()) {
+      case RAZ::Actions::Action::SetFavourite:
+        if (m_contacts) m_contacts->addToFavourites(contact->getId());
+        break;
+      case RAZ::Actions::Action::RemoveFavourite:
+        if (m_contacts) m_contacts->removeFromFavourites(contact->getId());
+        break;
+      case RAZ::Actions::Action::AddContact:
+        if (contact->isTemporary()) syncContact(contact);
+        if (m_contacts) m_contacts->addContact(contact, true, false);
+        break;
+      case RAZ::Actions::Action::Subscribe:
+        contact->subscribe();
+        break;
+      case RAZ::Actions::Action::Unsubscribe:
+        contact->unsubscribe();
+        break;
+      default:
+        return;
+    }
   }
 }
 
@@ -358,6 +371,26 @@ void Factory::removeContact(RAZ::Contacts::IContact* contact) {
     if (result != QDialog::Accepted) return;
   }
   if (self && guard && m_contacts) m_contacts->removeContact(guard.data());
+}
+
+void Factory::removeContacts(const QList<RAZ::Contacts::IContact*>& contacts) {
+  // One question for all of them; it runs its own loop, in which any of
+  // them and the session may go.
+  QList<QPointer<RAZ::Contacts::IContact>> guarded;
+  for (RAZ::Contacts::IContact* contact : contacts) guarded << contact;
+  QPointer<Factory> self(this);
+  if (RAZ::Settings(RAZ::Settings::User)
+          .value(Utils::SettingsKey::ConfirmRemoveContact, true)
+          .toBool()) {
+    const int result = Dialogs::MessageWindow::question(
+        tr("Confirm Deletion"),
+        tr("Are you sure you want to remove the selected contacts from your contact list?"), true,
+        isAlwaysOnTop(), QDialogButtonBox::Yes | QDialogButtonBox::No, nullptr,
+        QDialogButtonBox::No, nullptr);
+    if (result != QDialog::Accepted) return;
+  }
+  for (const QPointer<RAZ::Contacts::IContact>& contact : qAsConst(guarded))
+    if (self && contact && m_contacts) m_contacts->removeContact(contact.data());
 }
 
 void Factory::showContactCard(bool conference, RAZ::Contacts::IContact* c, bool edit) {

@@ -95,6 +95,7 @@ class Factory : public QObject {
   bool isOutlookFirstRunNeeded() const;
   void syncContact(RAZ::Contacts::IContact* contact);
   void removeContact(RAZ::Contacts::IContact* contact);
+  void removeContacts(const QList<RAZ::Contacts::IContact*>& contacts);
 
   // The name shown in a deletion question: at most 30 characters and "...".
   static QString shownName(const QString& name);

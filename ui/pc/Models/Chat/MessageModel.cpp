@@ -74,16 +74,16 @@ QRegExp mailExpression() { return Shared::EmailExpression; }
 
 // The link target of an address the web expression found, or empty when it
 // must stay text. The expression takes any "word:/" prefix ("javascript://",
-// "file:/", the product's own scheme) and bare host names with a path; only
-// http, https and ftp addresses and "www." addresses become links, the
-// latter with "http://" put before them so they never resolve against the
-// page itself.
+// "file:/", the product's own scheme), "www." addresses and bare host names
+// with a path; only http and https addresses become links as written, and
+// the two scheme-less forms get "http://" put before them, so that they
+// never resolve against the page itself.
 QString linkTarget(const QString& address) {
-  if (address.startsWith(QLatin1String("http://")) ||
-      address.startsWith(QLatin1String("https://")) || address.startsWith(QLatin1String("ftp://")))
+  if (address.startsWith(QLatin1String("http://")) || address.startsWith(QLatin1String("https://")))
     return address;
-  static const QRegExp www(QStringLiteral("^www\\d{0,3}[.]"));
-  if (QRegExp(www).indexIn(address) == 0) return QStringLiteral("http://") + address;
+  static const QRegExp schemeless(
+      QStringLiteral("^(?:www\\d{0,3}[.]|[a-z0-9.\\-]+[.][a-z]{2,4}/)"));
+  if (QRegExp(schemeless).indexIn(address) == 0) return QStringLiteral("http://") + address;
   return QString();
 }
 

@@ -155,16 +155,24 @@ void MainWindow::historySelectionChanged(int row) {
 }
 
 void MainWindow::followHistoryRow() {
-  m_activeSource->reset();
   m_contactSource->reset();
   const QModelIndex i = m_timelineProxy->index(m_historyRow, 0);
   if (!i.isValid()) return;
+  // The history entry becomes what the menus act on: a running row chosen
+  // before is let go, as a contact chosen in the list lets it go (were it
+  // left highlighted, its menu would act on nothing). A running row chosen
+  // leaves no entry chosen and comes here with none.
+  m_activeSelection->clear();
   if (auto* source = qobject_cast<RAZ::Actions::Source*>(
           i.data(RAZ::Models::Timeline::SourceRole).value<QObject*>()))
     m_contactSource->addSource(source);
 }
 
-void MainWindow::roomsSelectionChanged(int) { m_activeSource->reset(); }
+void MainWindow::roomsSelectionChanged(int) {
+  // A room chosen lets the running row chosen before go; the composite
+  // follows the list's selection.
+  m_activeSelection->clear();
+}
 
 void MainWindow::showActiveCommunication(QObject* session) {
   auto* comms = qobject_cast<RAZ::Controllers::CommunicationSession*>(session);
