@@ -908,16 +908,71 @@ class TestAccessibility : public QObject {
     QAccessibleInterface* button = tree.named(QAccessible::Button, QStringLiteral("Call Settings"));
     QVERIFY2(button, qPrintable(tree.names(QAccessible::Button)));
     QVERIFY(button->state().focusable);
-    // A service switched on and off from the toolbar reads as a check box,
-    // checked while it is on.
-    for (const char* service :
-         {"Graniteway Anywhere", "Remote Office", "Call Forwarding", "Do Not Disturb"}) {
-      QAccessibleInterface* toggle =
-          tree.named(QAccessible::CheckBox, QString::fromLatin1(service));
-      QVERIFY2(toggle && toggle->state().checkable && toggle->state().focusable,
-               qPrintable(tree.names(QAccessible::CheckBox)));
-      QCOMPARE(bool(toggle->state().checked), toggle->object()->property("active").toBool());
+    // What a service's button reads as is what its keys do: Do Not
+    // Disturb, switched by Space, is a check box checked while it is on;
+    // the three whose Space opens a menu are menu buttons whose names say
+    // whether their service is on.
+    QAccessibleInterface* dndToggle =
+        tree.named(QAccessible::CheckBox, QStringLiteral("Do Not Disturb"));
+    QVERIFY2(dndToggle && dndToggle->state().checkable && dndToggle->state().focusable,
+             qPrintable(tree.names(QAccessible::CheckBox)));
+    QCOMPARE(bool(dndToggle->state().checked), dndToggle->object()->property("active").toBool());
+    for (const char* name : {"anywhereButton", "remoteOfficeButton", "forwardingButton"}) {
+      QQuickItem* item = scene.item(QString::fromLatin1(name));
+      QVERIFY(item);
+      QAccessibleInterface* iface = accessibleOf(item);
+      const QString service = item->property("toolTip").toString();
+      QCOMPARE(iface->role(), QAccessible::ButtonMenu);
+      QVERIFY(iface->state().focusable && !iface->state().checkable);
+      QCOMPARE(iface->text(QAccessible::Name),
+               service + (item->property("active").toBool() ? ", on" : ", off"));
     }
+    // Space on Call Forwarding opens its menu with the keyboard on an
+    // entry, which is told; the choice made there is told on the button.
+    QQuickItem* forwardingButton = scene.item(QStringLiteral("forwardingButton"));
+    QTRY_VERIFY(forwardingButton->property("active").toBool());
+    REQUIRE(scene.focus(QStringLiteral("forwardingButton")));
+    g_focusEvents.clear();
+    REQUIRE(scene.press(Qt::Key_Space));
+    QMenu* servicesMenu = nullptr;
+    REQUIRE(ZentTest::waitForMenu(&servicesMenu));
+    QAction* current = servicesMenu->activeAction();
+    QVERIFY(current && current->isEnabled());
+    QAccessibleInterface* entry =
+        accessibleOf(servicesMenu)->child(servicesMenu->actions().indexOf(current));
+    QVERIFY(entry && entry->state().focused);
+    QVERIFY2(g_focusEvents.contains(entry->text(QAccessible::Name)),
+             qPrintable(g_focusEvents.join(" | ")));
+    // Every option that is on switched off, one after the other: the last
+    // one turns the service off.
+    QStringList on;
+    for (QAction* option : servicesMenu->actions())
+      if (option->isCheckable() && option->isChecked() && option->isEnabled()) on << option->text();
+    QVERIFY(!on.isEmpty());
+    auto choose = [&](const QString& option) {
+      QString problem = ZentTest::openMenu() ? QString() : scene.press(Qt::Key_Down);
+      if (problem.isEmpty()) problem = ZentTest::waitForMenu(&servicesMenu);
+      if (problem.isEmpty()) problem = ZentTest::triggerMenuEntry(servicesMenu, {option});
+      return problem;
+    };
+    for (int i = 0; i < on.size(); ++i) {
+      if (i == on.size() - 1) {
+        g_alerts.clear();
+        g_focusEvents.clear();
+      }
+      REQUIRE(choose(on.at(i)));
+      QTRY_VERIFY(!ZentTest::openMenu());
+    }
+    QTRY_VERIFY(!forwardingButton->property("active").toBool());
+    // Told as the keyboard comes back to the button, or as news after.
+    const QString off = QStringLiteral("Call Forwarding, off");
+    QTRY_VERIFY2(g_alerts.contains(off) || g_focusEvents.contains(off),
+                 qPrintable(g_alerts.join(" | ") + " / " + g_focusEvents.join(" | ")));
+    for (const QString& option : qAsConst(on)) {
+      REQUIRE(choose(option));
+      QTRY_VERIFY(!ZentTest::openMenu());
+    }
+    QTRY_VERIFY(forwardingButton->property("active").toBool());
     // Space on Do Not Disturb switches it, and the change is told where
     // the keyboard is; a reader's toggle switches it back.
     QQuickItem* dnd = scene.item(QStringLiteral("doNotDisturbButton"));

@@ -188,13 +188,20 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QAction* callSettings =
         app()->menuActionProvider()->action(Providers::MenuActionProvider::CallSettings);
     QTRY_VERIFY(!callSettings->isEnabled());
-    // The toolbar's gear would open the window into a server error.
-    QTRY_VERIFY(!scene().isEnabled(QStringLiteral("callSettingsButton")));
+    // The toolbar's gear would open the window into a server error; the
+    // services it switches are out of reach alike, rather than taking a
+    // key that does nothing.
+    const QStringList toolbar({"callSettingsButton", "anywhereButton", "remoteOfficeButton",
+                               "forwardingButton", "doNotDisturbButton"});
+    for (const QString& button : toolbar)
+      QTRY_VERIFY2(!scene().isEnabled(button), qPrintable(button));
+    QVERIFY(!scene().item(QStringLiteral("doNotDisturbButton"))->activeFocusOnTab());
     REQUIRE(optionsMenu(&entries));
     QVERIFY(!entryEnabled(entries, QStringLiteral("Call Settings...")));
     QCOMPARE(Scenario::control("restore-xsi"), QStringLiteral("ok"));
     QTRY_VERIFY(callSettings->isEnabled());
-    QTRY_VERIFY(scene().isEnabled(QStringLiteral("callSettingsButton")));
+    for (const QString& button : toolbar)
+      QTRY_VERIFY2(scene().isEnabled(button), qPrintable(button));
     REQUIRE(optionsMenu(&entries));
     QVERIFY(entryEnabled(entries, QStringLiteral("Call Settings...")));
     REQUIRE(scene().click(QStringLiteral("optionsButton")));

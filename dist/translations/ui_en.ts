@@ -3104,6 +3104,14 @@ Are you sure you want to continue?</translation>
         <source>Do Not Disturb</source>
         <translation>Do Not Disturb</translation>
     </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, on</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, off</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3045,6 +3045,14 @@ Are you sure you want to continue?</source>
         <source>Do Not Disturb</source>
         <translation>No molestar</translation>
     </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1: activado</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1: desactivado</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
