@@ -7,6 +7,7 @@
 // profile photos, the availability menu's pictures, the Add Group dialog
 // while the service is away, and a day's history, seen marks and location
 // after a restart (a history that cannot be read is kept aside and said).
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -1095,6 +1096,10 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Add Group")}));
     Widgets::InputWidget* input = nullptr;
     REQUIRE(ZentTest::waitForWindow<Widgets::InputWidget>(&input));
+    // The field is read with what its label asks for.
+    QCOMPARE(QAccessible::queryAccessibleInterface(input->findChild<QLineEdit*>())
+                 ->text(QAccessible::Name),
+             QStringLiteral("Enter a group name"));
     REQUIRE(ZentTest::typeInto(input->findChild<QLineEdit*>(), QStringLiteral("Team")));
     QVERIFY(input->okButton()->isEnabled());
     QVERIFY(demo().loseService());
