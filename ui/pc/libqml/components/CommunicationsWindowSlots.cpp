@@ -614,7 +614,13 @@ void CommunicationsWindow::setDialpadVisible(bool visible) {
     m_dialpad->setAlwaysOnTop(m_alwaysOnTop);
   }
   if (visible == m_dialpad->isVisible()) return;
-  m_dialpad->setVisible(visible);
+  // Hidden, the pad says so itself (as when Esc or a click elsewhere
+  // hides it).
+  if (!visible) {
+    m_dialpad->hideDialpad();
+    return;
+  }
+  m_dialpad->showDialpad();
   emit dialpadVisibleChanged();
 }
 
