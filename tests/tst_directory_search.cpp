@@ -147,6 +147,7 @@ class TestDirectorySearch : public QObject {
     QVERIFY(enterprise);
     // The enterprise directory is loaded once, in full, and kept apart.
     QTRY_COMPARE_WITH_TIMEOUT(enterprise->rowCount(), 4, ZentTest::kWaitMs);
+    QSignalSpy outcomes(f.manager.get(), &SearchManager::searchFinished);
     f.manager->search(QStringLiteral("nor"));
     SearchManager::Search* telephony = f.manager->searchOf(SearchManager::KindXsi);
     QVERIFY(telephony && telephony->isAttached());
@@ -154,6 +155,9 @@ class TestDirectorySearch : public QObject {
     QCOMPARE(rows(f.groups.get()),
              QStringList({"#Telephony Directory", "Nora Albrecht", "Norbert Sauer"}));
     QVERIFY(!telephony->group()->isSearching());
+    // What it came to is said once, as the group's heading says it.
+    QCOMPARE(outcomes.count(), 1);
+    QCOMPARE(outcomes.at(0).at(0).toString(), QStringLiteral("Telephony Directory, 2 found"));
     // Results carry the search text and are marked as results.
     RAZ::Contacts::IContact* nora = telephony->results()->contacts().first();
     QVERIFY(nora->isSearchResult());

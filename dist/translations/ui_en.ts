@@ -4207,6 +4207,14 @@ Are you sure you want to continue?</translation>
         <translation>Telephony Directory</translation>
     </message>
     <message>
+        <source>%1, first %2 shown, more exist</source>
+        <translation>%1, first %2 shown, more exist</translation>
+    </message>
+    <message>
+        <source>%1, %2 found</source>
+        <translation>%1, %2 found</translation>
+    </message>
+    <message>
         <source>Directory</source>
         <translation>Directory</translation>
     </message>

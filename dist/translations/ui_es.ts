@@ -4148,6 +4148,14 @@ Are you sure you want to continue?</source>
         <translation>Directorio telefónico</translation>
     </message>
     <message>
+        <source>%1, first %2 shown, more exist</source>
+        <translation>%1: se muestran los primeros %2; hay más</translation>
+    </message>
+    <message>
+        <source>%1, %2 found</source>
+        <translation>%1: %2 encontrados</translation>
+    </message>
+    <message>
         <source>Directory</source>
         <translation>Directorio</translation>
     </message>
