@@ -1276,6 +1276,50 @@ class TestAccessibility : public QObject {
     }
   }
 
+  // A menu's entry that is switched on and off reads as a check box and
+  // says whether it is on, off as well as on: Always on Top in Options,
+  // Show Offline Contacts in the contacts' menu. Each is told as the keys
+  // reach it, and a reader's press switches it as a click does.
+  void checkableEntriesSayTheirState() {
+    REQUIRE(Scenario::signIn());
+    SceneDriver scene = Scenario::mainScene();
+    REQUIRE(scene.waitVisible(QStringLiteral("optionsButton")));
+    struct Case {
+      const char* button;
+      bool rightClick;
+      const char* entry;
+    };
+    for (const Case& c : {Case{"optionsButton", false, "Always on Top"},
+                          Case{"leftPaneButton0", true, "Show Offline Contacts"}}) {
+      const QString name = QString::fromLatin1(c.entry);
+      for (int pass = 0; pass < 2; ++pass) {  // as it is, then the other way
+        const QString button = QString::fromLatin1(c.button);
+        REQUIRE(c.rightClick ? scene.rightClick(button) : scene.click(button));
+        QMenu* menu = nullptr;
+        REQUIRE(ZentTest::waitForMenu(&menu));
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+          if (a->text().remove(QLatin1Char('&')) == name) action = a;
+        QVERIFY2(action && action->isCheckable(), c.entry);
+        QAccessibleInterface* entry = accessibleOf(menu)->child(menu->actions().indexOf(action));
+        QVERIFY(entry);
+        QCOMPARE(entry->role(), QAccessible::CheckBox);
+        QCOMPARE(entry->text(QAccessible::Name), name);
+        QCOMPARE(entry->parent()->object(), menu);
+        QVERIFY(entry->state().checkable);
+        QCOMPARE(bool(entry->state().checked), action->isChecked());
+        g_focusEvents.clear();
+        menu->setActiveAction(action);
+        QVERIFY(entry->state().focused);
+        QVERIFY2(g_focusEvents.contains(name), qPrintable(g_focusEvents.join(" | ")));
+        const bool wasOn = action->isChecked();
+        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(action->isChecked(), !wasOn);
+      }
+    }
+  }
+
   // A service problem shows in the banner without taking the focus: it is
   // heard as it appears, saying what the banner says.
   void serviceProblemIsHeard() {
