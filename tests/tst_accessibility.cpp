@@ -1267,6 +1267,7 @@ class TestAccessibility : public QObject {
       QVERIFY2(current && current->isEnabled(), name);
       QAccessibleInterface* entry = accessibleOf(menu)->child(menu->actions().indexOf(current));
       QVERIFY(entry && !entry->text(QAccessible::Name).isEmpty());
+      QCOMPARE(accessibleOf(menu)->indexOfChild(entry), menu->actions().indexOf(current));
       QVERIFY(entry->state().focused);
       QCOMPARE(entry->parent()->object(), menu);
       QVERIFY2(g_focusEvents.contains(entry->text(QAccessible::Name)),
@@ -1306,6 +1307,8 @@ class TestAccessibility : public QObject {
         QCOMPARE(entry->role(), QAccessible::CheckBox);
         QCOMPARE(entry->text(QAccessible::Name), name);
         QCOMPARE(entry->parent()->object(), menu);
+        // Its place is known: a reader drops an entry without one as gone.
+        QCOMPARE(entry->parent()->indexOfChild(entry), menu->actions().indexOf(action));
         QVERIFY(entry->state().checkable);
         QCOMPARE(bool(entry->state().checked), action->isChecked());
         g_focusEvents.clear();

@@ -59,9 +59,9 @@ namespace Utils {
 // Each kind of interface has its file in Utils/Accessibility/: SceneItems
 // (a scene's items), Rows (a list's rows it has not drawn), Views (a view
 // and its scene), Windows (the program, its windows, toasts), Tabs (widget
-// tab bars), MenuEntries (a menu's checkable entries), Announcements (what
-// a reader is told besides Qt's events) and Install (which object gets which interface; every event
-// on its way).
+// tab bars), MenuEntries (popup menus and their entries), Announcements
+// (what a reader is told besides Qt's events) and Install (which object
+// gets which interface; every event on its way).
 namespace Accessibility {
 
 // Installs the interfaces above, once; every view and window calls it

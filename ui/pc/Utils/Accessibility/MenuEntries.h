@@ -3,14 +3,13 @@
 class QAccessibleInterface;
 class QObject;
 
-// The interface of a menu's entry that is switched on and off (see
-// MenuEntries.cpp).
+// The interfaces of a popup menu and its entries (see MenuEntries.cpp).
 namespace Utils {
 namespace Accessibility {
 
-// Ours for a checkable entry of a popup menu ("Always on Top", "Show
-// Offline Contacts"), or null for any other object.
-QAccessibleInterface* newMenuEntryInterface(QObject* object);
+// Ours for a popup menu or an entry of one (a checkable one, such as
+// "Always on Top", reads as a check box), or null for any other object.
+QAccessibleInterface* newMenuInterface(QObject* object);
 
 }  // namespace Accessibility
 }  // namespace Utils
