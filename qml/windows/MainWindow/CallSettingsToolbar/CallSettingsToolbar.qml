@@ -110,6 +110,8 @@ Item {
             visible: toolbar.helper && toolbar.helper.doNotDisturbEnabled
             enabled: toolbar.servicesAvailable
             toggles: true
+            // Only a check box offers a reader the toggle.
+            Accessible.onToggleAction: if (enabled) clicked()
             active: toolbar.helper && toolbar.helper.doNotDisturbActive
             imageBase: toolbar.base + "dnd"
             glyph: "\u26D4"

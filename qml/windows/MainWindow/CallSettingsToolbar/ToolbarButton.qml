@@ -27,7 +27,8 @@ Item {
     width: height + 2
     opacity: enabled ? 1 : 0.4
     // Reached with Tab, pressed with Space or Enter and by a screen
-    // reader's press or toggle, as a click does. What it reads as is what
+    // reader's press (and toggle, for a check box: see the toolbar), as a
+    // click does. What it reads as is what
     // its keys do. A service switched in one press reads as a check box,
     // checked while the service is on: the desktop's bridge knows no
     // toggle button, and of a plain button a reader says neither the state
@@ -44,7 +45,6 @@ Item {
     Accessible.checkable: toggles
     Accessible.checked: toggles && active
     Accessible.onPressAction: if (button.enabled) button.clicked()
-    Accessible.onToggleAction: if (button.enabled && button.toggles) button.clicked()
     Keys.onPressed: function(event) {
         if (event.isAutoRepeat)
             return;
