@@ -924,6 +924,9 @@ class TestAccessibility : public QObject {
       const QString service = item->property("toolTip").toString();
       QCOMPARE(iface->role(), QAccessible::ButtonMenu);
       QVERIFY(iface->state().focusable && !iface->state().checkable);
+      // Pressed, not switched: a reader is offered no toggle.
+      QVERIFY(!iface->actionInterface()->actionNames().contains(
+          QAccessibleActionInterface::toggleAction()));
       QCOMPARE(iface->text(QAccessible::Name),
                service + (item->property("active").toBool() ? ", on" : ", off"));
     }
