@@ -327,6 +327,7 @@ class TestDirectorySearch : public QObject {
         {kUnreachableLdap, {ConfigId::LdapSearchBase, QStringLiteral("dc=zent,dc=test")}}));
     f.telephony->setFailure(RAZ::Xsi::XsiComponent::ServerError);
     QSignalSpy ldapFailed(f.ldap, &LdapContactSearch::searchFailed);
+    QSignalSpy outcomes(f.manager.get(), &SearchManager::searchFinished);
     f.manager->search(QStringLiteral("nor"));
     SearchManager::Search* telephony = f.manager->searchOf(SearchManager::KindXsi);
     SearchManager::Search* ldap = f.manager->searchOf(SearchManager::KindLdap);
@@ -338,6 +339,12 @@ class TestDirectorySearch : public QObject {
     QCOMPARE(ldap->group()->errorText(), QStringLiteral("The directory server cannot be reached"));
     QVERIFY(!ldap->group()->isSearching());
     QCOMPARE(ldap->results()->count(), 0);
+    // Each failure is said with its source, as its group says it.
+    QStringList said;
+    for (const QList<QVariant>& outcome : qAsConst(outcomes)) said << outcome.at(0).toString();
+    said.sort();
+    QCOMPARE(said, QStringList({"Corporate Directory, The directory server cannot be reached",
+                                "Telephony Directory, The directory search failed"}));
     // A working source next time clears its own error only.
     f.telephony->setFailure(RAZ::Xsi::XsiComponent::NoError);
     f.manager->search(QStringLiteral("osk"));
