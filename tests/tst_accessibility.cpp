@@ -19,10 +19,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
@@ -346,6 +348,8 @@ void recordActivation(QAccessibleEvent* event) {
 QStringList g_focusEvents;
 QList<QPair<QPointer<QObject>, QString>> g_eventTexts;
 QList<QPointer<QObject>> g_checkedChanges;
+// The notifications shown, as the bridge tells a reader of them.
+QList<QPointer<QObject>> g_shownNotices;
 void recordEvent(QAccessibleEvent* event) {
   QAccessibleInterface* iface = event->accessibleInterface();
   if (!iface) return;
@@ -358,6 +362,9 @@ void recordEvent(QAccessibleEvent* event) {
       break;
     case QAccessible::Focus:
       g_focusEvents << iface->text(QAccessible::Name);
+      break;
+    case QAccessible::ObjectShow:
+      if (iface->role() == QAccessible::Notification) g_shownNotices << object;
       break;
     case QAccessible::TextInserted:
       g_eventTexts << qMakePair(object,
@@ -401,6 +408,15 @@ bool toldOnlyDots(QObject* field) {
     if (!QRegularExpression(QStringLiteral("^\\**$")).match(value).hasMatch()) return false;
   }
   return told;
+}
+
+// What a reader says of the notifications shown: it asks each for its name
+// once the event reaches it, after the program went on.
+QStringList heardNotices() {
+  QStringList heard;
+  for (const QPointer<QObject>& notice : qAsConst(g_shownNotices))
+    heard << (notice ? accessibleOf(notice)->text(QAccessible::Name) : QStringLiteral("<gone>"));
+  return heard;
 }
 
 // The alerts and text changes told to a reader, with what they say (the
@@ -807,6 +823,91 @@ class TestAccessibility : public QObject {
     QVERIFY(group->state().collapsed == open);
     REQUIRE(scene.press(Qt::Key_A, Qt::ControlModifier));
     REQUIRE(scene.press(Qt::Key_Backspace));
+  }
+
+  // A reader moving its focus to a row makes it the list's current, chosen
+  // row, as a click does: the arrows go on from it, and the window's
+  // commands (Chat, Call, Enter, the row's own actions) act on it.
+  void readerFocusChoosesTheRow_data() {
+    QTest::addColumn<int>("pane");  // the left pane's button type
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("contacts") << 0 << "contactList"
+                              << "contactRow";
+    QTest::newRow("rooms") << 1 << "roomList"
+                           << "roomRow";
+    QTest::newRow("history") << 2 << "historyList"
+                             << "historyRow";
+  }
+  void readerFocusChoosesTheRow() {
+    QFETCH(int, pane);
+    QFETCH(QString, list);
+    QFETCH(QString, row);
+    REQUIRE(Scenario::signIn());
+    QML::MainWindow* main = Scenario::mainWindow();
+    SceneDriver scene = Scenario::mainScene();
+    const bool contacts = list == QLatin1String("contactList");
+    if (list == QLatin1String("historyList"))
+      for (int who : {kAlice, kBruno, kFelix}) QVERIFY(Scenario::demo().missedCall(who));
+    REQUIRE(scene.click(QStringLiteral("leftPaneButton%1").arg(pane)));
+    // The other tests begin with the contacts shown.
+    const auto backToContacts = qScopeGuard([&scene, contacts] {
+      if (!contacts) QVERIFY(scene.click(QStringLiteral("leftPaneButton0")).isEmpty());
+    });
+    QQuickItem* view = nullptr;
+    QTRY_VERIFY((view = scene.item(list)) && view->property("count").toInt() >= 3);
+    const auto indexOf = [](QAccessibleInterface* iface) {
+      QQmlContext* context = iface && iface->object() ? qmlContext(iface->object()) : nullptr;
+      return context ? context->contextProperty(QStringLiteral("index")).toInt() : -1;
+    };
+    // A drawn row below the current one, with one after it.
+    QAccessibleInterface* target = nullptr;
+    QAccessibleInterface* listIface = accessibleOf(view);
+    for (int i = 0; i < listIface->childCount() && !target; ++i) {
+      QAccessibleInterface* r = listIface->child(i);
+      const int index = indexOf(r);
+      if (r->role() == QAccessible::ListItem && r->object() && r->object()->objectName() == row &&
+          index > view->property("currentIndex").toInt() &&
+          index + 1 < view->property("count").toInt() && !r->state().offscreen)
+        target = r;
+    }
+    QVERIFY(target);
+    const int index = indexOf(target);
+    const auto commandEnabled = [main](const char* name) {
+      QAccessibleInterface* b = treeOf(main).named(QAccessible::Button, QString::fromLatin1(name));
+      return b && !b->state().disabled;
+    };
+    if (contacts) QVERIFY(!commandEnabled("Chat"));
+
+    target->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QTRY_VERIFY2(target->state().focused, qPrintable(describe(focusOf(main))));
+    QCOMPARE(view->property("currentIndex").toInt(), index);
+    QVERIFY(target->state().selected);
+    if (contacts) QVERIFY(commandEnabled("Chat") && commandEnabled("Call"));
+    REQUIRE(scene.press(Qt::Key_Down));
+    QCOMPARE(indexOf(focusOf(main)), index + 1);
+    if (!contacts) return;
+
+    // Its toggle adds a contact to the chosen ones, and takes it out again.
+    QAccessibleInterface* next = focusOf(main);
+    target->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QTRY_VERIFY(target->state().focused);
+    if (next->role() == QAccessible::ListItem) {
+      QVERIFY(next->actionInterface()->actionNames().contains(
+          QAccessibleActionInterface::toggleAction()));
+      next->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      QTRY_COMPARE(main->property("selectedContactCount").toInt(), 2);
+      next->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      QTRY_COMPARE(main->property("selectedContactCount").toInt(), 1);
+    }
+    // Enter and its press do what a double click does: a call.
+    const QString name = target->text(QAccessible::Name).section(QLatin1Char(','), 0, 0);
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(scene.press(Qt::Key_Return));
+    REQUIRE(Scenario::waitForCommsWindow(name, &window));
+    Scenario::tidy();
+    target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    REQUIRE(Scenario::waitForCommsWindow(name, &window));
   }
 
   // The left pane's buttons answer a screen reader's press and are reached
@@ -1332,11 +1433,23 @@ class TestAccessibility : public QObject {
     REQUIRE(Scenario::signIn());
     SceneDriver scene = Scenario::mainScene();
     g_alerts.clear();
+    g_shownNotices.clear();
     QVERIFY(Scenario::demo().loseService());
     QTRY_VERIFY_WITH_TIMEOUT(!g_alerts.isEmpty(), ZentTest::kWaitMs);
     const bool shown = scene.row(QStringLiteral("errorRow"), g_alerts.first()) != nullptr;
+    // Every problem the lost network brings is heard, each once, though
+    // they come together.
+    const QStringList expected{QStringLiteral("Network connection lost"),
+                               QStringLiteral("Calls unavailable"),
+                               QStringLiteral("Chat unavailable")};
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        std::all_of(expected.begin(), expected.end(),
+                    [](const QString& text) { return heardNotices().count(text) == 1; }),
+        qPrintable(heardNotices().join(" | ")), ZentTest::kWaitMs);
+    const QStringList heard = heardNotices();
     QVERIFY(Scenario::demo().restoreService());
     QVERIFY2(shown, qPrintable(g_alerts.join(" | ")));
+    QCOMPARE(heard.size(), QSet<QString>(heard.begin(), heard.end()).size());
   }
 
   // Why a call the party never took ended is a notification named by what
@@ -1599,6 +1712,14 @@ class TestAccessibility : public QObject {
     QAccessibleInterface* focus = focusOf(room);
     QVERIFY2(focus && focus->role() == QAccessible::ListItem && focus->state().focused,
              qPrintable(describe(focus)));
+    // A reader moving to another party makes it the current one, the one
+    // the arrows and Enter go from.
+    QAccessibleInterface* other = treeOf(room).named(
+        QAccessible::ListItem, QString::fromLatin1(focus == bruno ? kAliceName : kBrunoName));
+    QVERIFY(other && !other->state().selected);
+    other->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QTRY_VERIFY(other->state().focused);
+    QVERIFY(other->state().selected && !focus->state().selected);
   }
 
   // An incoming chat: the popup is an alert whose press opens the chat; the
@@ -1668,9 +1789,18 @@ class TestAccessibility : public QObject {
         QStringLiteral("^Alice Moreno offers the file notes-\\d+\\.txt$"));
     for (int i = 0; i < 2; ++i) {
       g_alerts.clear();
+      g_shownNotices.clear();
+      // The first comes with a message: both are heard, each once.
+      const QString withIt = QStringLiteral("Alice Moreno wrote: A file for you");
+      if (i == 0)
+        RAZ::Demo::ChatDemo::receiveMessage(alice, QString(), QStringLiteral("A file for you"));
       QVERIFY(Scenario::demo().offerFile(kAlice));
       REQUIRE(chat.waitVisible(QStringLiteral("offerDeclineButton")));
       QTRY_VERIFY2(g_alerts.filter(offers).size() == 1, qPrintable(g_alerts.join(" | ")));
+      if (i == 0)
+        QTRY_VERIFY2(heardNotices().size() == 2 && heardNotices().contains(withIt) &&
+                         heardNotices().filter(offers).size() == 1,
+                     qPrintable(heardNotices().join(" | ")));
       const Tree offered = treeOf(window);
       VERIFY_TREE(offered);
       QVERIFY2(!offered

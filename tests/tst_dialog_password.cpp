@@ -124,6 +124,8 @@ class TstDialogPassword : public QObject {
     // A refusal is heard, naming the field; a request sent is not a refusal.
     const QStringList heard{"", "Old Password (Check Password)",
                             "Retype New Password (Check Password)"};
+    // (Announcements are told one a turn of the event loop.)
+    QCoreApplication::processEvents();
     QCOMPARE(told.count(), outcome == 0 ? 0 : 1);
     if (outcome != 0) {
       QCOMPARE(told.first().at(0).toInt(), int(QAccessible::Alert));
@@ -152,10 +154,14 @@ class TstDialogPassword : public QObject {
     fill(d.get(), "wrong", "a", "b");
     d->changeButton()->click();
     QCOMPARE(d->oldPasswordField()->styleSheet(), QString(kRed));
-    // The same refusal again is heard again: the user tried once more.
+    // The same refusal again is heard again: the user tried once more (each
+    // click on a turn of the event loop of its own, as the user's are).
+    QCoreApplication::processEvents();
     d->changeButton()->click();
+    QCoreApplication::processEvents();
     d->oldPasswordField()->setText("old-pw");
     d->changeButton()->click();
+    QCoreApplication::processEvents();
     QCOMPARE(told.count(), 3);
     QCOMPARE(told.at(1).at(2).toString(), QString("Old Password (Check Password)"));
     QCOMPARE(told.at(2).at(2).toString(), QString("Retype New Password (Check Password)"));

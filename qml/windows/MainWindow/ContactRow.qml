@@ -107,8 +107,12 @@ Rectangle {
     // state: the reader interface takes it from these two).
     readonly property bool accessibleExpandable: canOpen
     readonly property bool accessibleExpanded: groupOpen
-    Accessible.onPressAction: row.toggleGroup()
-    Accessible.onToggleAction: row.toggleGroup()
+    // A reader's press on a contact does what a double click does, its
+    // toggle what Ctrl and a click do: the contact joins the selection or
+    // leaves it.
+    Accessible.onPressAction: row.header ? row.toggleGroup() : row.list.pressRow(index)
+    Accessible.onToggleAction: row.header ? row.toggleGroup() : mainWindow.selectContactRow(index, true)
+    onActiveFocusChanged: if (activeFocus) row.list.rowFocused(index)
     Rectangle {
         anchors.fill: parent
         // A selected contact shows as such; any other row with the focus

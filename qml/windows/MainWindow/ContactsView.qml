@@ -77,7 +77,9 @@ ListView {
     // it are online; the selection stays with its contact until the next
     // stop is one.
     property int headingRow: -1
-    onCountChanged: headingRow = -1
+    // Rows come and go below a heading as its group opens: the arrows stay
+    // on it while its row is still a heading.
+    onCountChanged: if (headingRow >= 0 && !mainWindow.isContactRowHeading(headingRow)) headingRow = -1
     onCurrentIndexChanged: headingRow = -1
     function step(up) {
         var from = headingRow >= 0 ? headingRow : currentIndex;
@@ -94,6 +96,25 @@ ListView {
                 return;
             }
         }
+    }
+    // A row that takes the keyboard from elsewhere (a reader moved its
+    // focus there) becomes the row the arrows and Enter go from: a heading
+    // the arrows stopped on, a contact selected alone. The row already
+    // there is left as it is (a selection of several stays).
+    function rowFocused(row) {
+        if (row === (headingRow >= 0 ? headingRow : currentIndex))
+            return;
+        if (mainWindow.isContactRowHeading(row)) {
+            headingRow = row;
+        } else if (mainWindow.isContactRowContact(row)) {
+            mainWindow.selectContactRow(row, false);
+            headingRow = -1;
+        }
+    }
+    // A reader's press on a contact does what a double click does.
+    function pressRow(row) {
+        rowFocused(row);
+        mainWindow.triggerDefaultAction();
     }
     Keys.onUpPressed: step(true)
     Keys.onDownPressed: step(false)

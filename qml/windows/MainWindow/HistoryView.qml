@@ -165,6 +165,9 @@ Item {
             Accessible.selectable: true
             Accessible.selected: historyList.currentIndex === index
             Accessible.focusable: true
+            // A row that takes the keyboard from elsewhere (a reader moved
+            // its focus there) becomes the chosen one, as a click makes it.
+            onActiveFocusChanged: if (activeFocus && historyList.currentIndex !== index) historyList.currentIndex = index
             // A reader's press does what a double click does.
             Accessible.onPressAction: {
                 historyList.currentIndex = index;

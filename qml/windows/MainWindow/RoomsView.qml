@@ -108,6 +108,9 @@ ListView {
         Accessible.selectable: true
         Accessible.selected: roomList.currentIndex === index
         Accessible.onPressAction: roomRow.join()
+        // A row that takes the keyboard from elsewhere (a reader moved its
+        // focus there) becomes the chosen one, as a click makes it.
+        onActiveFocusChanged: if (activeFocus && roomList.currentIndex !== index) roomList.currentIndex = index
         border.width: roomList.activeFocus && roomList.currentIndex === index ? pal.focusWidth : 0
         border.color: pal.accent
         color: roomList.currentIndex === index ? pal.selection : (roomMouse.containsMouse ? pal.hover : "transparent")

@@ -80,7 +80,10 @@ void textChanged(QQuickItem* item);
 // `near` (what it is about: a window, an item), as the "told" Alert below
 // too. For what appears without taking the focus and must be heard (a
 // message that came, a service problem in the main window's banner):
-// readers speak an alert only when it takes the focus.
+// readers speak an alert only when it takes the focus. Several told at once
+// (a message and a file offered with it, the problems a lost network
+// brings) are told one a turn of the event loop, in order, each by a
+// notification of its own; the same text twice among them is told once.
 void notify(QObject* near, const QString& text);
 
 // A popup that is an alert or a notification (a view whose scene is one:

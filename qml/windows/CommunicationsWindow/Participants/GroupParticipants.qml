@@ -88,6 +88,9 @@ Rectangle {
             Accessible.selectable: true
             Accessible.selected: ListView.isCurrentItem
             Accessible.onPressAction: partyList.openMenu(party)
+            // A row that takes the keyboard from elsewhere (a reader moved
+            // its focus there) becomes the current one, as a click makes it.
+            onActiveFocusChanged: if (activeFocus && partyList.currentIndex !== index) partyList.currentIndex = index
 
             Item {
                 id: partyAvatar

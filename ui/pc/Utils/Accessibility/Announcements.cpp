@@ -57,21 +57,66 @@ class ArrivalAccessible : public QAccessibleObject {
   }
 };
 
-void tellArrival(QObject* transcript, const QString& text) {
-  QObject* arrival =
-      transcript->findChild<QObject*>(QLatin1String(kArrivalName), Qt::FindDirectChildrenOnly);
-  if (!arrival) {
-    arrival = new QObject(transcript);
-    arrival->setObjectName(QLatin1String(kArrivalName));
-  }
+// How long an arrival stays after it was told: a reader asks for its name
+// once the event reaches it, moments later (seconds, when busy), and drops
+// an event whose object is gone.
+constexpr int kArrivalKeptMs = 60 * 1000;
+
+// Each arrival is told by an object of its own, which keeps its text: a
+// reader asks for the name after the program went on, and one object
+// renamed for each would be read with the last text every time (a message
+// and the file offered after it heard as the offer twice).
+void tellNow(QObject* near, const QString& text) {
+  auto* arrival = new QObject(near);
+  arrival->setObjectName(QLatin1String(kArrivalName));
   arrival->setProperty(kArrivalText, text);
+  QTimer::singleShot(kArrivalKeptMs, arrival, &QObject::deleteLater);
   if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(arrival)) {
-    QAccessibleEvent named(iface, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
     QAccessibleEvent shown(iface, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
   }
-  emit announcements()->told(QAccessible::Alert, transcript, text);
+  emit announcements()->told(QAccessible::Alert, near, text);
+}
+
+// What is yet to be told, one a turn of the event loop, each on its own
+// event; and what this burst told (a burst ends on a turn that has nothing
+// left to tell): the same text twice in one (every service the network
+// took says the same) is heard once.
+struct Arrival {
+  QPointer<QObject> near;
+  QString text;
+};
+struct Arrivals {
+  QList<Arrival> pending;
+  QStringList told;
+  bool telling = false;
+};
+Arrivals& arrivals() {
+  static Arrivals queue;
+  return queue;
+}
+
+void tellNextArrival() {
+  Arrivals& queue = arrivals();
+  while (!queue.pending.isEmpty()) {
+    const Arrival next = queue.pending.takeFirst();
+    if (!next.near) continue;
+    tellNow(next.near, next.text);
+    QTimer::singleShot(0, announcements(), [] { tellNextArrival(); });
+    return;
+  }
+  queue.told.clear();
+  queue.telling = false;
+}
+
+void tellArrival(QObject* near, const QString& text) {
+  Arrivals& queue = arrivals();
+  if (queue.told.contains(text)) return;
+  queue.told << text;
+  queue.pending << Arrival{near, text};
+  if (queue.telling) return;
+  queue.telling = true;
+  tellNextArrival();
 }
 
 // Tells a reader what changed in the text of `item` since it was last told:
