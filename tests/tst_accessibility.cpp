@@ -1009,16 +1009,74 @@ class TestAccessibility : public QObject {
     QAccessibleInterface* button = tree.named(QAccessible::Button, QStringLiteral("Call Settings"));
     QVERIFY2(button, qPrintable(tree.names(QAccessible::Button)));
     QVERIFY(button->state().focusable);
-    // A service switched on and off from the toolbar reads as a check box,
-    // checked while it is on.
-    for (const char* service :
-         {"Graniteway Anywhere", "Remote Office", "Call Forwarding", "Do Not Disturb"}) {
-      QAccessibleInterface* toggle =
-          tree.named(QAccessible::CheckBox, QString::fromLatin1(service));
-      QVERIFY2(toggle && toggle->state().checkable && toggle->state().focusable,
-               qPrintable(tree.names(QAccessible::CheckBox)));
-      QCOMPARE(bool(toggle->state().checked), toggle->object()->property("active").toBool());
+    // What a service's button reads as is what its keys do: Do Not
+    // Disturb, switched by Space, is a check box checked while it is on;
+    // the three whose Space opens a menu are menu buttons whose names say
+    // whether their service is on.
+    QAccessibleInterface* dndToggle =
+        tree.named(QAccessible::CheckBox, QStringLiteral("Do Not Disturb"));
+    QVERIFY2(dndToggle && dndToggle->state().checkable && dndToggle->state().focusable,
+             qPrintable(tree.names(QAccessible::CheckBox)));
+    QCOMPARE(bool(dndToggle->state().checked), dndToggle->object()->property("active").toBool());
+    for (const char* name : {"anywhereButton", "remoteOfficeButton", "forwardingButton"}) {
+      QQuickItem* item = scene.item(QString::fromLatin1(name));
+      QVERIFY(item);
+      QAccessibleInterface* iface = accessibleOf(item);
+      const QString service = item->property("toolTip").toString();
+      QCOMPARE(iface->role(), QAccessible::ButtonMenu);
+      QVERIFY(iface->state().focusable && !iface->state().checkable);
+      // Pressed, not switched: a reader is offered no toggle.
+      QVERIFY(!iface->actionInterface()->actionNames().contains(
+          QAccessibleActionInterface::toggleAction()));
+      QCOMPARE(iface->text(QAccessible::Name),
+               service + (item->property("active").toBool() ? ", on" : ", off"));
     }
+    // Space on Call Forwarding opens its menu with the keyboard on an
+    // entry, which is told; the choice made there is told on the button.
+    QQuickItem* forwardingButton = scene.item(QStringLiteral("forwardingButton"));
+    QTRY_VERIFY(forwardingButton->property("active").toBool());
+    REQUIRE(scene.focus(QStringLiteral("forwardingButton")));
+    g_focusEvents.clear();
+    REQUIRE(scene.press(Qt::Key_Space));
+    QMenu* servicesMenu = nullptr;
+    REQUIRE(ZentTest::waitForMenu(&servicesMenu));
+    QAction* current = servicesMenu->activeAction();
+    QVERIFY(current && current->isEnabled());
+    QAccessibleInterface* entry =
+        accessibleOf(servicesMenu)->child(servicesMenu->actions().indexOf(current));
+    QVERIFY(entry && entry->state().focused);
+    QVERIFY2(g_focusEvents.contains(entry->text(QAccessible::Name)),
+             qPrintable(g_focusEvents.join(" | ")));
+    // Every option that is on switched off, one after the other: the last
+    // one turns the service off.
+    QStringList on;
+    for (QAction* option : servicesMenu->actions())
+      if (option->isCheckable() && option->isChecked() && option->isEnabled()) on << option->text();
+    QVERIFY(!on.isEmpty());
+    auto choose = [&](const QString& option) {
+      QString problem = ZentTest::openMenu() ? QString() : scene.press(Qt::Key_Down);
+      if (problem.isEmpty()) problem = ZentTest::waitForMenu(&servicesMenu);
+      if (problem.isEmpty()) problem = ZentTest::triggerMenuEntry(servicesMenu, {option});
+      return problem;
+    };
+    for (int i = 0; i < on.size(); ++i) {
+      if (i == on.size() - 1) {
+        g_alerts.clear();
+        g_focusEvents.clear();
+      }
+      REQUIRE(choose(on.at(i)));
+      QTRY_VERIFY(!ZentTest::openMenu());
+    }
+    QTRY_VERIFY(!forwardingButton->property("active").toBool());
+    // Told as the keyboard comes back to the button, or as news after.
+    const QString off = QStringLiteral("Call Forwarding, off");
+    QTRY_VERIFY2(g_alerts.contains(off) || g_focusEvents.contains(off),
+                 qPrintable(g_alerts.join(" | ") + " / " + g_focusEvents.join(" | ")));
+    for (const QString& option : qAsConst(on)) {
+      REQUIRE(choose(option));
+      QTRY_VERIFY(!ZentTest::openMenu());
+    }
+    QTRY_VERIFY(forwardingButton->property("active").toBool());
     // Space on Do Not Disturb switches it, and the change is told where
     // the keyboard is; a reader's toggle switches it back.
     QQuickItem* dnd = scene.item(QStringLiteral("doNotDisturbButton"));
@@ -1313,12 +1371,59 @@ class TestAccessibility : public QObject {
       QVERIFY2(current && current->isEnabled(), name);
       QAccessibleInterface* entry = accessibleOf(menu)->child(menu->actions().indexOf(current));
       QVERIFY(entry && !entry->text(QAccessible::Name).isEmpty());
+      QCOMPARE(accessibleOf(menu)->indexOfChild(entry), menu->actions().indexOf(current));
       QVERIFY(entry->state().focused);
       QCOMPARE(entry->parent()->object(), menu);
       QVERIFY2(g_focusEvents.contains(entry->text(QAccessible::Name)),
                qPrintable(g_focusEvents.join(" | ")));
       menu->hide();
       QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+  }
+
+  // A menu's entry that is switched on and off reads as a check box and
+  // says whether it is on, off as well as on: Always on Top in Options,
+  // Show Offline Contacts in the contacts' menu. Each is told as the keys
+  // reach it, and a reader's press switches it as a click does.
+  void checkableEntriesSayTheirState() {
+    REQUIRE(Scenario::signIn());
+    SceneDriver scene = Scenario::mainScene();
+    REQUIRE(scene.waitVisible(QStringLiteral("optionsButton")));
+    struct Case {
+      const char* button;
+      bool rightClick;
+      const char* entry;
+    };
+    for (const Case& c : {Case{"optionsButton", false, "Always on Top"},
+                          Case{"leftPaneButton0", true, "Show Offline Contacts"}}) {
+      const QString name = QString::fromLatin1(c.entry);
+      for (int pass = 0; pass < 2; ++pass) {  // as it is, then the other way
+        const QString button = QString::fromLatin1(c.button);
+        REQUIRE(c.rightClick ? scene.rightClick(button) : scene.click(button));
+        QMenu* menu = nullptr;
+        REQUIRE(ZentTest::waitForMenu(&menu));
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+          if (a->text().remove(QLatin1Char('&')) == name) action = a;
+        QVERIFY2(action && action->isCheckable(), c.entry);
+        QAccessibleInterface* entry = accessibleOf(menu)->child(menu->actions().indexOf(action));
+        QVERIFY(entry);
+        QCOMPARE(entry->role(), QAccessible::CheckBox);
+        QCOMPARE(entry->text(QAccessible::Name), name);
+        QCOMPARE(entry->parent()->object(), menu);
+        // Its place is known: a reader drops an entry without one as gone.
+        QCOMPARE(entry->parent()->indexOfChild(entry), menu->actions().indexOf(action));
+        QVERIFY(entry->state().checkable);
+        QCOMPARE(bool(entry->state().checked), action->isChecked());
+        g_focusEvents.clear();
+        menu->setActiveAction(action);
+        QVERIFY(entry->state().focused);
+        QVERIFY2(g_focusEvents.contains(name), qPrintable(g_focusEvents.join(" | ")));
+        const bool wasOn = action->isChecked();
+        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(action->isChecked(), !wasOn);
+      }
     }
   }
 

@@ -147,6 +147,7 @@ class TestDirectorySearch : public QObject {
     QVERIFY(enterprise);
     // The enterprise directory is loaded once, in full, and kept apart.
     QTRY_COMPARE_WITH_TIMEOUT(enterprise->rowCount(), 4, ZentTest::kWaitMs);
+    QSignalSpy outcomes(f.manager.get(), &SearchManager::searchFinished);
     f.manager->search(QStringLiteral("nor"));
     SearchManager::Search* telephony = f.manager->searchOf(SearchManager::KindXsi);
     QVERIFY(telephony && telephony->isAttached());
@@ -154,6 +155,9 @@ class TestDirectorySearch : public QObject {
     QCOMPARE(rows(f.groups.get()),
              QStringList({"#Telephony Directory", "Nora Albrecht", "Norbert Sauer"}));
     QVERIFY(!telephony->group()->isSearching());
+    // What it came to is said once, as the group's heading says it.
+    QCOMPARE(outcomes.count(), 1);
+    QCOMPARE(outcomes.at(0).at(0).toString(), QStringLiteral("Telephony Directory, 2 found"));
     // Results carry the search text and are marked as results.
     RAZ::Contacts::IContact* nora = telephony->results()->contacts().first();
     QVERIFY(nora->isSearchResult());
@@ -323,6 +327,7 @@ class TestDirectorySearch : public QObject {
         {kUnreachableLdap, {ConfigId::LdapSearchBase, QStringLiteral("dc=zent,dc=test")}}));
     f.telephony->setFailure(RAZ::Xsi::XsiComponent::ServerError);
     QSignalSpy ldapFailed(f.ldap, &LdapContactSearch::searchFailed);
+    QSignalSpy outcomes(f.manager.get(), &SearchManager::searchFinished);
     f.manager->search(QStringLiteral("nor"));
     SearchManager::Search* telephony = f.manager->searchOf(SearchManager::KindXsi);
     SearchManager::Search* ldap = f.manager->searchOf(SearchManager::KindLdap);
@@ -334,6 +339,12 @@ class TestDirectorySearch : public QObject {
     QCOMPARE(ldap->group()->errorText(), QStringLiteral("The directory server cannot be reached"));
     QVERIFY(!ldap->group()->isSearching());
     QCOMPARE(ldap->results()->count(), 0);
+    // Each failure is said with its source, as its group says it.
+    QStringList said;
+    for (const QList<QVariant>& outcome : qAsConst(outcomes)) said << outcome.at(0).toString();
+    said.sort();
+    QCOMPARE(said, QStringList({"Corporate Directory, The directory server cannot be reached",
+                                "Telephony Directory, The directory search failed"}));
     // A working source next time clears its own error only.
     f.telephony->setFailure(RAZ::Xsi::XsiComponent::NoError);
     f.manager->search(QStringLiteral("osk"));

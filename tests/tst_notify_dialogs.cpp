@@ -1,5 +1,6 @@
 // The small question dialogs (credentials, group name, room password, file
 // choice): each answer reported exactly once, and none outlives its parent.
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -7,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <utility>
 
 #include "TestSupport.h"
 #include "dialogs/FileDialog.h"
@@ -68,6 +71,12 @@ void TestNotifyDialogs::credentialsFrameCloseReportsEmptyOnce() {
   QCOMPARE(child<QLabel>(d, "titleLabel")->text(), QStringLiteral("The proxy wants a password"));
   QCOMPARE(child<QLineEdit>(d, "usernameEdit")->text(), QStringLiteral("ann"));
   QCOMPARE(child<QLineEdit>(d, "passwordEdit")->echoMode(), QLineEdit::Password);
+  // Each field is read with its label.
+  for (const auto& field :
+       {std::make_pair("usernameEdit", "Username"), std::make_pair("passwordEdit", "Password")})
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QLineEdit>(d, field.first))
+                 ->text(QAccessible::Name),
+             QString::fromLatin1(field.second));
   QCOMPARE(d->windowModality(), Qt::ApplicationModal);
   d->show();
   QSignalSpy provided(d.data(), SIGNAL(credentialsProvided(QString, QString)));

@@ -4,6 +4,7 @@
 // clicked before signing in, chats a contact starts, the parties of a room,
 // and every text a remote party controls shown as text, never as markup.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -444,6 +445,8 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QLineEdit* name = create->findChild<QLineEdit*>(QStringLiteral("nameEdit"));
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(name),
                               ZentTest::kWaitMs);
+    QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name),
+             QStringLiteral("Name"));
     QTest::keyClicks(name, QStringLiteral("Design review"));
     QTest::keyClick(name, Qt::Key_Return);
     QML::CommunicationsWindow* room = nullptr;

@@ -3,6 +3,7 @@
 // against a real LDAP server, room forms as real servers send them, the
 // sound devices chosen in Preferences, and a contact list under a storm of
 // presence changes.
+#include <algorithm>
 #include <memory>
 
 #include <QAccessible>
@@ -45,6 +46,7 @@
 #include "Providers/Factory.h"
 #include "Scenario.h"
 #include "TestSupport.h"
+#include "Utils/Accessibility.h"
 #include "Utils/AppPaths.h"
 #include "Utils/MenuHandler.h"
 #include "Utils/PresenceHelper.h"
@@ -730,6 +732,19 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     Slapd slapd;
     REQUIRE(slapd.start());
     SceneDriver main;
+    // Each outcome is told too, where the reader is: it shows away from
+    // the search field the user typed in.
+    QSignalSpy told(Utils::Accessibility::announcements(),
+                    &Utils::Accessibility::Announcements::told);
+    auto heard = [&told](const QString& text) {
+      return QTest::qWaitFor(
+          [&] {
+            return std::any_of(told.begin(), told.end(), [&text](const QList<QVariant>& said) {
+              return said.at(2).toString().contains(text);
+            });
+          },
+          ZentTest::kWaitMs);
+    };
 
     // A server that wants a bind, and no directory credentials stored: said,
     // rather than "No matching contacts".
@@ -737,6 +752,8 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     main = Scenario::mainScene();
     REQUIRE(searchFor(QStringLiteral("quinn")));
     REQUIRE(waitGroupStatus(main, kCorporate, QStringLiteral("needs credentials")));
+    QVERIFY(heard(QLatin1String(kCorporate) +
+                  QStringLiteral(", The directory server needs credentials")));
     // The banner says so too, until the credentials typed into Preferences
     // let a search bind and find: then it goes.
     const QString credentialError = QStringLiteral("Corporate directory credential error");
@@ -744,6 +761,8 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
       return main.row(QStringLiteral("errorRow"), title) != nullptr;
     };
     QVERIFY(QTest::qWaitFor([&] { return bannerSays(credentialError); }, ZentTest::kWaitMs));
+    // Raised as the window opened, it is told as it shows.
+    QVERIFY(heard(credentialError));
     {
       Dialogs::PreferencesWindow* prefs = nullptr;
       REQUIRE(openPreferences(&prefs));
@@ -781,6 +800,8 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     REQUIRE(searchFor(QStringLiteral("quinn")));
     REQUIRE(waitGroupStatus(main, kCorporate, QStringLiteral("Searching...")));
     REQUIRE(waitGroupStatus(main, kCorporate, QStringLiteral("did not answer in time")));
+    QVERIFY(heard(QLatin1String(kCorporate) +
+                  QStringLiteral(", The directory server did not answer in time")));
     {
       // Too long for the row at the window's own width: cut short in the
       // row, whole in the tooltip.
@@ -811,6 +832,7 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     main = Scenario::mainScene();
     REQUIRE(searchFor(QStringLiteral("quinn")));
     REQUIRE(waitGroupStatus(main, kCorporate, QStringLiteral("refused the credentials")));
+    QVERIFY(heard(QStringLiteral("The directory server refused the credentials")));
     QVERIFY(QTest::qWaitFor(
         [&main] {
           return main.row(QStringLiteral("errorRow"),
@@ -824,10 +846,12 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     main = Scenario::mainScene();
     REQUIRE(searchFor(QStringLiteral("quinn")));
     REQUIRE(waitGroupStatus(main, kCorporate, QStringLiteral("more exist")));
+    QVERIFY(heard(QLatin1String(kCorporate) + QStringLiteral(", first 3 shown, more exist")));
     QVERIFY2(groupStatus(main, kCorporate).contains(QStringLiteral("3")),
              qPrintable(groupStatus(main, kCorporate)));
     REQUIRE(searchFor(QStringLiteral("ada q")));
     REQUIRE(waitGroupStatus(main, kCorporate, QStringLiteral("(1)")));
+    QVERIFY(heard(QLatin1String(kCorporate) + QStringLiteral(", 1 found")));
     QString problem;
     QQuickItem* ada = main.row(QStringLiteral("contactRow"), QStringLiteral("Ada Quinn"), &problem);
     QVERIFY2(ada, qPrintable(problem));

@@ -4,6 +4,7 @@
 // is drawn there and on a ringing popup, the default button of a question
 // is the one Enter presses, every window closes on its keys, and the main
 // window opens placed and with the keyboard.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
@@ -578,8 +579,32 @@ class TestScenarioKeyboard : public ZentTest::ScenarioTestObject {
     QVERIFY(area.contains(padAt));
     for (const QString& control : {QStringLiteral("videoButton"), QStringLiteral("transferButton")})
       QVERIFY2(!padAt.intersects(globalRect(call.item(control))), qPrintable(control));
-    REQUIRE(call.press(Qt::Key_Escape));
+    // It takes the keyboard on its first key, where a reader hears it; Tab
+    // walks its twelve keys round, Space presses the one with the focus and
+    // Return is still the hash key; Esc gives the keyboard back to the call.
+    QTRY_VERIFY(pad->isActiveWindow());
+    SceneDriver keys(pad);
+    QQuickItem* first = pad->quickWindow()->activeFocusItem();
+    QVERIFY(first && first->objectName() == QLatin1String("dialpadKey"));
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(first);
+    QVERIFY(told->state().focused);
+    QCOMPARE(told->text(QAccessible::Name), QStringLiteral("1"));
+    QSet<QQuickItem*> walked;
+    for (int i = 0; i < 12; ++i) {
+      REQUIRE(keys.press(Qt::Key_Tab));
+      QQuickItem* now = pad->quickWindow()->activeFocusItem();
+      QVERIFY(now && now->objectName() == QLatin1String("dialpadKey"));
+      walked << now;
+    }
+    QCOMPARE(walked.size(), 12);
+    QCOMPARE(pad->quickWindow()->activeFocusItem(), first);
+    REQUIRE(keys.press(Qt::Key_Space));
+    REQUIRE(keys.waitText(QStringLiteral("dialled"), QStringLiteral("1")));
+    REQUIRE(keys.press(Qt::Key_Return));
+    REQUIRE(keys.waitText(QStringLiteral("dialled"), QStringLiteral("1#")));
+    REQUIRE(keys.press(Qt::Key_Escape));
     QTRY_VERIFY(!pad->isVisible());
+    QTRY_VERIFY(window->isActiveWindow());
   }
 
   // Ctrl+Shift+A reaches the ringing popup from any window, the presence

@@ -7,6 +7,7 @@
 // profile photos, the availability menu's pictures, the Add Group dialog
 // while the service is away, and a day's history, seen marks and location
 // after a restart (a history that cannot be read is kept aside and said).
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -257,13 +258,20 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QAction* callSettings =
         app()->menuActionProvider()->action(Providers::MenuActionProvider::CallSettings);
     QTRY_VERIFY(!callSettings->isEnabled());
-    // The toolbar's gear would open the window into a server error.
-    QTRY_VERIFY(!scene().isEnabled(QStringLiteral("callSettingsButton")));
+    // The toolbar's gear would open the window into a server error; the
+    // services it switches are out of reach alike, rather than taking a
+    // key that does nothing.
+    const QStringList toolbar({"callSettingsButton", "anywhereButton", "remoteOfficeButton",
+                               "forwardingButton", "doNotDisturbButton"});
+    for (const QString& button : toolbar)
+      QTRY_VERIFY2(!scene().isEnabled(button), qPrintable(button));
+    QVERIFY(!scene().item(QStringLiteral("doNotDisturbButton"))->activeFocusOnTab());
     REQUIRE(optionsMenu(&entries));
     QVERIFY(!entryEnabled(entries, QStringLiteral("Call Settings...")));
     QCOMPARE(Scenario::control("restore-xsi"), QStringLiteral("ok"));
     QTRY_VERIFY(callSettings->isEnabled());
-    QTRY_VERIFY(scene().isEnabled(QStringLiteral("callSettingsButton")));
+    for (const QString& button : toolbar)
+      QTRY_VERIFY2(scene().isEnabled(button), qPrintable(button));
     REQUIRE(optionsMenu(&entries));
     QVERIFY(entryEnabled(entries, QStringLiteral("Call Settings...")));
     REQUIRE(scene().click(QStringLiteral("optionsButton")));
@@ -1290,6 +1298,10 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Add Group")}));
     Widgets::InputWidget* input = nullptr;
     REQUIRE(ZentTest::waitForWindow<Widgets::InputWidget>(&input));
+    // The field is read with what its label asks for.
+    QCOMPARE(QAccessible::queryAccessibleInterface(input->findChild<QLineEdit*>())
+                 ->text(QAccessible::Name),
+             QStringLiteral("Enter a group name"));
     REQUIRE(ZentTest::typeInto(input->findChild<QLineEdit*>(), QStringLiteral("Team")));
     QVERIFY(input->okButton()->isEnabled());
     QVERIFY(demo().loseService());

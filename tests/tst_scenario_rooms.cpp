@@ -622,6 +622,9 @@ class ScenarioRoomsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(ZentTest::waitForWindow<Widgets::Conference::XmppPasswordDialog>(&prompt));
     auto* password = prompt->findChild<QLineEdit*>(QStringLiteral("passwordEdit"));
     QVERIFY(password);
+    // A reader names the field by its label, not only as a password field.
+    QCOMPARE(QAccessible::queryAccessibleInterface(password)->text(QAccessible::Name),
+             QStringLiteral("Password"));
     QTest::keyClicks(password, QStringLiteral("demo-room"));
     QTest::keyClick(password, Qt::Key_Return);
     REQUIRE(Scenario::waitForCommsWindow(QStringLiteral("Support desk"), &room));

@@ -3112,6 +3112,14 @@ Are you sure you want to continue?</translation>
         <source>Do Not Disturb</source>
         <translation>Do Not Disturb</translation>
     </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, on</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, off</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -4213,6 +4221,14 @@ Are you sure you want to continue?</translation>
     <message>
         <source>Telephony Directory</source>
         <translation>Telephony Directory</translation>
+    </message>
+    <message>
+        <source>%1, first %2 shown, more exist</source>
+        <translation>%1, first %2 shown, more exist</translation>
+    </message>
+    <message>
+        <source>%1, %2 found</source>
+        <translation>%1, %2 found</translation>
     </message>
     <message>
         <source>Directory</source>

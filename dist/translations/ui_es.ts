@@ -3053,6 +3053,14 @@ Are you sure you want to continue?</source>
         <source>Do Not Disturb</source>
         <translation>No molestar</translation>
     </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1: activado</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1: desactivado</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -4154,6 +4162,14 @@ Are you sure you want to continue?</source>
     <message>
         <source>Telephony Directory</source>
         <translation>Directorio telefónico</translation>
+    </message>
+    <message>
+        <source>%1, first %2 shown, more exist</source>
+        <translation>%1: se muestran los primeros %2; hay más</translation>
+    </message>
+    <message>
+        <source>%1, %2 found</source>
+        <translation>%1: %2 encontrados</translation>
     </message>
     <message>
         <source>Directory</source>

@@ -53,13 +53,15 @@ namespace Utils {
 //
 // Top-level windows get their roles: a QML window is a frame, a widget
 // window of ours a dialog, named by its title (a message window without a
-// title by its message).
+// title by its message). A menu's entry that is switched on and off reads
+// as a check box, checked or not.
 //
 // Each kind of interface has its file in Utils/Accessibility/: SceneItems
 // (a scene's items), Rows (a list's rows it has not drawn), Views (a view
 // and its scene), Windows (the program, its windows, toasts), Tabs (widget
-// tab bars), Announcements (what a reader is told besides Qt's events) and
-// Install (which object gets which interface; every event on its way).
+// tab bars), MenuEntries (popup menus and their entries), Announcements
+// (what a reader is told besides Qt's events) and Install (which object
+// gets which interface; every event on its way).
 namespace Accessibility {
 
 // Installs the interfaces above, once; every view and window calls it

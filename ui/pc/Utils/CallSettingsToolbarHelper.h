@@ -53,9 +53,10 @@ class CallSettingsToolbarHelper : public QObject {
   bool sessionOffline() const { return m_sessionOffline; }
   bool toolbarEnabled() const { return m_toolbarEnabled; }
   bool callSettingsEnabled() const { return m_callSettingsEnabled; }
-  // Whether the call settings can be opened now: as the menus' "Call
-  // Settings..." entry is, which follows the telephony service's web
-  // interface. Without that entry, as the session's connection is.
+  // Whether the call settings can be opened and the services switched
+  // now: as the menus' "Call Settings..." entry is, which follows the
+  // telephony service's web interface. Without that entry, as the
+  // session's connection is.
   bool callSettingsAvailable() const;
   void followCallSettingsEntry(QAction* entry);
   bool granitewayAnywhereEnabled() const;

@@ -35,6 +35,12 @@ Rectangle {
         send(clipboard.getDialpadText().replace(/\+/g, ""))
     }
 
+    // The keyboard's place as the pad opens.
+    function focusFirstKey() {
+        var first = keyRepeater.itemAt(0);
+        if (first) first.forceActiveFocus();
+    }
+
     QmlClipboardAdapter { id: clipboard }
 
     ZLabel {
@@ -57,14 +63,15 @@ Rectangle {
         columns: 3
         spacing: ZPalette.unit
         Repeater {
+            id: keyRepeater
             model: pad.keys
+            // Tab walks the keys and Space presses the one that has the
+            // focus; Enter and Return stay the hash key (the pad's window
+            // takes them before the key would).
             ZButton {
                 objectName: "dialpadKey"
                 width: 48
                 text: modelData
-                // Enter and Return are the hash key on the pad: a focused
-                // key would send its own tone as well.
-                activeFocusOnTab: false
                 onClicked: pad.sendDTMF(modelData === "*" ? 10 : (modelData === "#" ? 11 : Number(modelData)))
             }
         }

@@ -12,6 +12,14 @@ Item {
     readonly property string lc: mainWindow ? mainWindow.languageChangeProperty : ""
     readonly property string base: "qrc:/windows/MainWindow/CallSettingsToolbar/"
 
+    // The services are switched over the same web interface of the
+    // telephony service as the call settings are: while it is away they
+    // grey with the gear, rather than taking a key and doing nothing.
+    readonly property bool servicesAvailable: helper !== null && helper.callSettingsAvailable
+
+    // The name of a service's menu button, with whether the service is on.
+    function stated(name, on) { return (on ? qsTr("%1, on") : qsTr("%1, off")).arg(name) + lc; }
+
     visible: helper !== null && helper.toolbarEnabled
     height: visible ? 29 : 0
 
@@ -24,7 +32,7 @@ Item {
             objectName: "callSettingsButton"
             height: parent.height
             visible: toolbar.helper && toolbar.helper.callSettingsEnabled
-            enabled: toolbar.helper && toolbar.helper.callSettingsAvailable
+            enabled: toolbar.servicesAvailable
             imageBase: toolbar.base + "callsettings"
             glyph: "\u2699"
             toolTip: qsTr("Call Settings") + toolbar.lc
@@ -35,8 +43,9 @@ Item {
             objectName: "anywhereButton"
             height: parent.height
             visible: toolbar.helper && toolbar.helper.granitewayAnywhereEnabled
-            enabled: toolbar.helper && !toolbar.helper.sessionOffline
-            toggles: true
+            enabled: toolbar.servicesAvailable
+            opensMenu: true
+            accessibleName: toolbar.stated(toolTip, active)
             active: toolbar.helper && toolbar.helper.granitewayAnywhereActive
             imageBase: toolbar.base + "anywhere"
             glyph: "\u260E"
@@ -51,8 +60,9 @@ Item {
             objectName: "remoteOfficeButton"
             height: parent.height
             visible: toolbar.helper && toolbar.helper.remoteOfficeEnabled
-            enabled: toolbar.helper && !toolbar.helper.sessionOffline
-            toggles: true
+            enabled: toolbar.servicesAvailable
+            opensMenu: true
+            accessibleName: toolbar.stated(toolTip, active)
             active: toolbar.helper && toolbar.helper.remoteOfficeActive
             imageBase: toolbar.base + "remoteoffice"
             glyph: "\u2302"
@@ -67,7 +77,8 @@ Item {
             objectName: "simultaneousRingButton"
             height: parent.height
             visible: toolbar.helper && toolbar.helper.simultaneousRingEnabled
-            enabled: toolbar.helper && !toolbar.helper.sessionOffline
+            enabled: toolbar.servicesAvailable
+            opensMenu: true
             imageBase: toolbar.base + "simring"
             glyph: "\u2261"
             toolTip: qsTr("Simultaneous Ring") + toolbar.lc
@@ -81,8 +92,9 @@ Item {
             objectName: "forwardingButton"
             height: parent.height
             visible: toolbar.helper && toolbar.helper.callForwardingEnabled
-            enabled: toolbar.helper && !toolbar.helper.sessionOffline
-            toggles: true
+            enabled: toolbar.servicesAvailable
+            opensMenu: true
+            accessibleName: toolbar.stated(toolTip, active)
             active: toolbar.helper && toolbar.helper.callForwardingActive
             imageBase: toolbar.base + "callforward"
             glyph: "\u21AA"
@@ -96,8 +108,10 @@ Item {
             objectName: "doNotDisturbButton"
             height: parent.height
             visible: toolbar.helper && toolbar.helper.doNotDisturbEnabled
-            enabled: toolbar.helper && !toolbar.helper.sessionOffline
+            enabled: toolbar.servicesAvailable
             toggles: true
+            // Only a check box offers a reader the toggle.
+            Accessible.onToggleAction: if (enabled) clicked()
             active: toolbar.helper && toolbar.helper.doNotDisturbActive
             imageBase: toolbar.base + "dnd"
             glyph: "\u26D4"

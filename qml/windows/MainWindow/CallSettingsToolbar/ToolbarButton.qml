@@ -15,28 +15,41 @@ Item {
 
     signal clicked()
 
-    // A service that is on or off says which, as a lit button shows it.
+    // A service that is on or off and switched in one press says which,
+    // as a lit button shows it.
     property bool toggles: false
+    // A service whose button opens its menu (its choices and "Configure...").
+    property bool opensMenu: false
+    // What a reader calls it: its tooltip, and for a menu button whose
+    // service is on or off, which (the toolbar words it).
+    property string accessibleName: toolTip
 
     width: height + 2
     opacity: enabled ? 1 : 0.4
     // Reached with Tab, pressed with Space or Enter and by a screen
-    // reader's press or toggle, as a click does. A service's button reads
-    // as a check box, checked while the service is on: the desktop's bridge
-    // knows no toggle button, and of a plain button a reader says neither
-    // the state nor its change after Space (Qt's own checkable buttons read
-    // so too).
+    // reader's press (and toggle, for a check box: see the toolbar), as a
+    // click does. What it reads as is what
+    // its keys do. A service switched in one press reads as a check box,
+    // checked while the service is on: the desktop's bridge knows no
+    // toggle button, and of a plain button a reader says neither the state
+    // nor its change after Space (Qt's own checkable buttons read so too).
+    // A button that opens a menu reads as one (Down opens it too), its
+    // service's state in its name: a check box there would promise a
+    // switch where Space opens a menu. A name changed under the keyboard is
+    // told (the choice made in the menu, once the service took it), which a
+    // description is not.
     activeFocusOnTab: enabled
-    Accessible.role: toggles ? Accessible.CheckBox : Accessible.Button
-    Accessible.name: toolTip
+    Accessible.role: toggles ? Accessible.CheckBox
+                             : (opensMenu ? Accessible.ButtonMenu : Accessible.Button)
+    Accessible.name: accessibleName
     Accessible.checkable: toggles
     Accessible.checked: toggles && active
     Accessible.onPressAction: if (button.enabled) button.clicked()
-    Accessible.onToggleAction: if (button.enabled) button.clicked()
     Keys.onPressed: function(event) {
         if (event.isAutoRepeat)
             return;
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                || (button.opensMenu && event.key === Qt.Key_Down)) {
             event.accepted = true;
             button.clicked();
         }

@@ -19,6 +19,7 @@
 
 #include "Utils/Accessibility/Announcements.h"
 #include "Utils/Accessibility/Common.h"
+#include "Utils/Accessibility/MenuEntries.h"
 #include "Utils/Accessibility/SceneItems.h"
 #include "Utils/Accessibility/Tabs.h"
 #include "Utils/Accessibility/Views.h"
@@ -38,6 +39,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
   if (!object) return nullptr;
   if (isArrival(object)) return newArrivalInterface(object);
   if (object == qApp) return newApplicationInterface();
+  if (QAccessibleInterface* menu = newMenuInterface(object)) return menu;
   if (auto* bar = qobject_cast<QTabBar*>(object)) return newTabBarInterface(bar);
   if (auto* tabs = qobject_cast<QTabWidget*>(object)) return newTabWidgetInterface(tabs);
   if (auto* view = qobject_cast<QML::View*>(object)) return newViewInterface(view);

@@ -363,9 +363,9 @@ SearchManager::Search* SearchManager::searchOfController(const QObject* controll
   return nullptr;
 }
 
-void SearchManager::addResult(Search* search,
+bool SearchManager::addResult(Search* search,
                               const RAZ::Controllers::Search::ContactSearchResult& result) {
-  if (!result) return;
+  if (!result) return false;
   const QVariantMap data = result->additionalData();
   QVariantMap properties;
   auto set = [&properties](int key, const QVariant& value) {
@@ -405,11 +405,13 @@ void SearchManager::addResult(Search* search,
   // so nothing is told of each change, and a contact the store refuses is
   // deleted here while one it accepted is never deleted behind its back.
   RAZ::Contacts::IContact* contact = search->results()->createContact(-1);
-  if (!contact) return;
+  if (!contact) return false;
   contact->updateProperties(properties, QVariantMap(), false);
   contact->setSearchResult(true);
   contact->setSearchText(s_searchText);
-  if (!search->results()->addContact(contact, false, true)) delete contact;
+  if (search->results()->addContact(contact, false, true)) return true;
+  delete contact;
+  return false;
 }
 
 void SearchManager::searchContactsResults(
@@ -426,7 +428,21 @@ void SearchManager::searchContactsResults(
   if (!s->results()) return;
   s->clearResults();
   if (group) group->setOpen(results.size() <= kOpenGroupLimit);
-  for (const RAZ::Controllers::Search::ContactSearchResult& r : qAsConst(results)) addResult(s, r);
+  int added = 0;
+  for (const RAZ::Controllers::Search::ContactSearchResult& r : qAsConst(results))
+    if (addResult(s, r)) ++added;
+  // The enterprise directory's answer is its whole list, loaded once, not
+  // the outcome of what was typed.
+  if (s == m_enterprise || s_searchText.isEmpty()) return;
+  emit searchFinished(s->hasMoreResults()
+                          ? tr("%1, first %2 shown, more exist").arg(s->name()).arg(added)
+                          : tr("%1, %2 found").arg(s->name()).arg(added));
+}
+
+void SearchManager::fail(Search* search, const QString& text) {
+  search->showFailure(text);
+  if (search != m_enterprise && !s_searchText.isEmpty())
+    emit searchFinished(search->name() + QStringLiteral(", ") + text);
 }
 
 void SearchManager::xsiSearchError(RAZ::Xsi::XsiComponent::Error error,
@@ -435,7 +451,7 @@ void SearchManager::xsiSearchError(RAZ::Xsi::XsiComponent::Error error,
   Search* s = searchOfController(sender());
   TP_LOG("Utils::Search::SearchManager::xsiSearchError", TP::Core::Logging::LevelInformation)
       << "Directory search error " << int(error) << " (" << info.code << ")";
-  if (s) s->showFailure(tr("The directory search failed"));
+  if (s) fail(s, tr("The directory search failed"));
 }
 
 void SearchManager::outlookSearchError(RAZ::Controllers::Search::OutlookContactSearch::Error error,
@@ -467,7 +483,7 @@ void SearchManager::ldapSearchError() {
   const QString text = s->failureText();
   TP_LOG("Utils::Search::SearchManager::ldapSearchError", TP::Core::Logging::LevelWarning)
       << "Corporate directory: " << text;
-  s->showFailure(text);
+  fail(s, text);
 }
 
 void SearchManager::firstTimeCheck(int kind) {

@@ -170,6 +170,10 @@ class SearchManager : public QObject {
 
  signals:
   void enterpriseSearching(bool searching);
+  // What a typed search of one source came to, as its group's heading says
+  // it: how many it found (and whether more exist), or why it failed. Such
+  // an outcome shows where the keyboard is not, so it is told to a reader.
+  void searchFinished(const QString& outcome);
 
  public slots:
   void startSearches();
@@ -183,7 +187,10 @@ class SearchManager : public QObject {
 
  private:
   Search* searchOfController(const QObject* controller) const;
-  static void addResult(Search* search, const RAZ::Controllers::Search::ContactSearchResult& r);
+  // Whether the source's store took the result.
+  static bool addResult(Search* search, const RAZ::Controllers::Search::ContactSearchResult& r);
+  // The source's group says why it found nothing, and so is the user told.
+  void fail(Search* search, const QString& text);
 
   QMap<int, Search*> m_searches;
   Search* m_enterprise = nullptr;

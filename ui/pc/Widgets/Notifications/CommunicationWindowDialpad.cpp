@@ -28,7 +28,9 @@ bool CommunicationWindowDialpad::sendTones(const QString& tones) {
 
 bool CommunicationWindowDialpad::event(QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
-    handleKeyEvent(static_cast<QKeyEvent*>(e));
+    // A tone key is the pad's alone: Return, the hash key here, would also
+    // press the key that has the focus and send its tone as well.
+    if (handleKeyEvent(static_cast<QKeyEvent*>(e))) return true;
   } else if (e->type() == QEvent::WindowDeactivate) {
     hideDialpad();
   } else if (e->type() == QEvent::LanguageChange) {
@@ -37,27 +39,39 @@ bool CommunicationWindowDialpad::event(QEvent* e) {
   return View::event(e);
 }
 
+void CommunicationWindowDialpad::showDialpad() {
+  show();
+  raise();
+  activateWindow();
+  if (QQuickItem* root = rootObject()) QMetaObject::invokeMethod(root, "focusFirstKey");
+  // The pad is a window of its own: its scene takes the keys only while
+  // the view has them.
+  setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void CommunicationWindowDialpad::hideDialpad() {
+  const bool hadKeyboard = isActiveWindow();
   hide();
+  if (hadKeyboard && parentWidget()) parentWidget()->window()->activateWindow();
   emit dialpadVisibleChanged();
 }
 
-void CommunicationWindowDialpad::handleKeyEvent(QKeyEvent* key) {
-  if (!key) return;
+bool CommunicationWindowDialpad::handleKeyEvent(QKeyEvent* key) {
+  if (!key) return false;
   QQuickItem* root = rootObject();
   if (key->key() == Qt::Key_V && (key->modifiers() & Qt::ControlModifier)) {
     if (root && !QMetaObject::invokeMethod(root, "appendClipboardText")) {
       TP_LOG("QML::CommunicationWindowDialpad::handleKeyEvent", TP::Core::Logging::LevelWarning)
           << "The dial pad scene cannot paste";
     }
-    return;
+    return true;
   }
 
   int digit = -1;
   const int k = key->key();
   if (k == Qt::Key_Escape) {
     if (isVisible()) hideDialpad();
-    return;
+    return true;
   } else if (k >= Qt::Key_0 && k <= Qt::Key_9) {
     digit = k - Qt::Key_0;
   } else if (k == Qt::Key_Asterisk) {
@@ -65,11 +79,12 @@ void CommunicationWindowDialpad::handleKeyEvent(QKeyEvent* key) {
   } else if (k == Qt::Key_NumberSign || k == Qt::Key_Return || k == Qt::Key_Enter) {
     digit = HashDigit;
   }
-  if (digit < 0 || !root) return;
-  if (!QMetaObject::invokeMethod(root, "sendDTMF", Q_ARG(QVariant, QVariant(digit)))) {
+  if (digit < 0) return false;
+  if (!root || !QMetaObject::invokeMethod(root, "sendDTMF", Q_ARG(QVariant, QVariant(digit)))) {
     TP_LOG("QML::CommunicationWindowDialpad::handleKeyEvent", TP::Core::Logging::LevelWarning)
         << "The dial pad scene cannot send digit " << digit;
   }
+  return true;
 }
 
 }  // namespace QML

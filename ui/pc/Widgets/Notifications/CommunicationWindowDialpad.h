@@ -28,8 +28,13 @@ class CommunicationWindowDialpad : public View {
   QObject* session() const { return m_session.data(); }
   QString languageChangeProperty() const { return QString(); }
 
+  // Shows the pad with the keyboard on its first key, as its own window:
+  // a reader hears it open and Tab walks its keys.
+  void showDialpad();
+  // Hides it; the keyboard it held goes back to the call's window.
   void hideDialpad();
-  void handleKeyEvent(QKeyEvent* key);
+  // Whether the key was the pad's: a tone, the clipboard's tones, or Esc.
+  bool handleKeyEvent(QKeyEvent* key);
   // Sends touch tones on the session's call (what the scene's keys and a
   // paste send); false when there is no call to take them.
   Q_INVOKABLE bool sendTones(const QString& tones);

@@ -623,9 +623,15 @@ void CommunicationsWindow::setDialpadVisible(bool visible) {
     m_dialpad->setAlwaysOnTop(m_alwaysOnTop);
   }
   if (visible == m_dialpad->isVisible()) return;
-  m_dialpad->setVisible(visible);
+  // Hidden, the pad says so itself (as when Esc or a click elsewhere
+  // hides it).
+  if (!visible) {
+    m_dialpad->hideDialpad();
+    return;
+  }
+  m_dialpad->showDialpad();
   // Placed by its size, it is kept whole on the screen with its frame too.
-  if (visible) Utils::WindowManager::settleOnScreen(m_dialpad);
+  Utils::WindowManager::settleOnScreen(m_dialpad);
   emit dialpadVisibleChanged();
 }
 

@@ -467,6 +467,12 @@ void MainWindow::createSearchManager() {
     m_ownSearchGroup = own.data();
   }
   m_searchManager = new Utils::Search::SearchManager(m_searchGroups, m_session, m_factory, this);
+  // A directory's answer shows in its group's heading, away from the search
+  // field where the user typed: a reader is told it there.
+  connect(m_searchManager, &Utils::Search::SearchManager::searchFinished, this,
+          [this](const QString& outcome) {
+            if (isVisible()) Utils::Accessibility::notify(this, outcome);
+          });
   if (QAbstractItemModel* directory = m_searchManager->setupEnterpriseSearch()) {
     // The directory view lists the whole enterprise directory in groups of
     // its own, sorted as the contact list is; typing narrows it.
@@ -502,13 +508,18 @@ void MainWindow::createSearchManager() {
 void MainWindow::createBannerAndLeftPane() {
   m_errorInfoModel = new Models::ErrorInfoModel(
       m_session, m_factory ? m_factory->webcollabEnabler() : nullptr, this);
-  // Problems that exist already when the window opens show at once.
+  // Problems that exist already when the window opens show at once, and
+  // are told as it shows.
   m_errorInfoModel->updateSessionStatuses();
+  m_bannerUntold = m_errorInfoModel->rowCount() > 0;
   // One that arises later is told to a reader too: it shows in the banner
   // without taking the focus, where a reader would never come to it.
   connect(m_errorInfoModel, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex& parent, int first, int last) {
-            if (!isVisible()) return;
+            if (!isVisible()) {
+              m_bannerUntold = true;
+              return;
+            }
             for (int row = first; row <= last; ++row)
               Utils::Accessibility::notify(
                   this, m_errorInfoModel->index(row, 0, parent).data(Qt::DisplayRole).toString());
@@ -660,6 +671,17 @@ void MainWindow::showEvent(QShowEvent* event) {
   m_pointerMovedSinceShown = false;
   m_pointerAt = QCursor::pos();
   Window::showEvent(event);
+  // After the window and its focus are told.
+  if (m_bannerUntold) QTimer::singleShot(0, this, [this] { tellBanner(); });
+}
+
+void MainWindow::tellBanner() {
+  if (!m_errorInfoModel || !isVisible() || !m_bannerUntold) return;
+  m_bannerUntold = false;
+  QStringList problems;
+  for (int row = 0; row < m_errorInfoModel->rowCount(); ++row)
+    problems << m_errorInfoModel->index(row, 0).data(Qt::DisplayRole).toString();
+  Utils::Accessibility::notify(this, problems.join(QStringLiteral(". ")));
 }
 
 bool MainWindow::isPinnedToTaskbar() const {

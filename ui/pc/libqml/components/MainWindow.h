@@ -433,6 +433,10 @@ class MainWindow : public Window {
   Utils::ActiveSelectionHandler* m_activeSelection = nullptr;
   Utils::ActiveCommsDragDropHandler* m_dragDropHandler = nullptr;
   Models::ErrorInfoModel* m_errorInfoModel = nullptr;
+  // The banner shows problems that arose while the window was hidden (those
+  // of the sign-in among them): they are told as it shows.
+  bool m_bannerUntold = false;
+  void tellBanner();
   Models::LeftPaneButtonsModel* m_leftPaneModel = nullptr;
   QSortFilterProxyModel* m_leftPaneSorted = nullptr;
   Utils::ExternalResourceButtonHelper* m_externalResourceHelper = nullptr;
