@@ -21,6 +21,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -33,6 +34,18 @@ namespace {
 
 std::atomic<quint64> g_failures{0};
 std::atomic<qint64> g_bytesLeft{-1};
+
+// What simulateKill() set, under mutex().
+struct KillAt {
+  QString path;
+  int nth = 0;
+  int percent = 0;
+};
+
+KillAt& killAt() {
+  static KillAt at;
+  return at;
+}
 
 QMutex& mutex() {
   static QMutex m;
@@ -172,6 +185,19 @@ QString lastFailureShown() {
 
 bool write(QFileDevice& file, const QByteArray& data, QString* error, const QString& recordAs) {
   QString reason;
+#ifdef Q_OS_UNIX
+  {
+    QMutexLocker lock(&mutex());
+    KillAt& at = killAt();
+    if (!at.path.isEmpty() && (recordAs.isEmpty() ? file.fileName() : recordAs) == at.path &&
+        --at.nth == 0) {
+      const qint64 part = data.size() * at.percent / 100;
+      if (part > 0) file.write(data.constData(), part);
+      file.flush();
+      ::raise(SIGKILL);
+    }
+  }
+#endif
   qint64 allowed = data.size();
   bool full = false;
   const qint64 left = g_bytesLeft.load();
@@ -379,6 +405,11 @@ bool create(const QString& path, const QByteArray& data, int mode, bool* existed
 }
 
 void simulateFullDisk(qint64 bytesLeft) { g_bytesLeft.store(bytesLeft < 0 ? -1 : bytesLeft); }
+
+void simulateKill(const QString& path, int nth, int percent) {
+  QMutexLocker lock(&mutex());
+  killAt() = KillAt{path, nth, percent};
+}
 
 }  // namespace FileWrites
 

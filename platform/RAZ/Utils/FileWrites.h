@@ -92,6 +92,12 @@ QString fullDiskText();
 // does). A negative value lifts it.
 void simulateFullDisk(qint64 bytesLeft);
 
+// Tests only: the process is killed (SIGKILL) at its `nth` write (from 1)
+// through write() of the file recorded as `path`, once `percent` of that
+// write's bytes reached the file, as a power cut would end it there. An
+// empty `path` lifts it.
+void simulateKill(const QString& path, int nth, int percent);
+
 }  // namespace FileWrites
 
 // While one exists, whatever this process creates (a file, a folder) is
