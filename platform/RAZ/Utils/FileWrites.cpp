@@ -345,9 +345,29 @@ int removeLeftovers(const QString& path) {
   return removed;
 }
 
-bool replace(const QString& path, const QByteArray& data, int mode, QString* error) {
+QString replacedFile(const QString& path, QString* problem) {
+  const QFileInfo info(path);
+  if (!info.isSymLink()) return path;
+  // After every link in the chain: a link to a link to a pipe is no file.
+  if (!info.isFile()) {
+    if (problem) *problem = QStringLiteral("not a file");
+    return QString();
+  }
+  return info.canonicalFilePath();
+}
+
+bool replace(const QString& userPath, const QByteArray& data, int mode, QString* error) {
+  QString reason;
+  const QString path = replacedFile(userPath, &reason);
+  if (path.isEmpty()) {
+    TP_LOG("RAZ::Utils::FileWrites::replace", TP::Core::Logging::LevelError)
+        << userPath << " is a link to no file: left as it is";
+    recordFailure(QDir::toNativeSeparators(userPath), reason);
+    if (error) *error = reason;
+    return false;
+  }
   sweepOnce(path);
-  QString temp, reason;
+  QString temp;
   bool ok = writeTemporary(path, data, mode, temp, reason);
   if (ok &&
       std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
