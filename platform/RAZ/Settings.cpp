@@ -14,6 +14,7 @@
 #include <TP/Core/Logging.h>
 
 #include "RAZ/IniText.h"
+#include "RAZ/Utils/FileReads.h"
 #include "RAZ/Utils/FileWrites.h"
 
 #include <cstdio>
@@ -207,6 +208,13 @@ void Settings::syncPrivate(QSettings& settings) {
   const QString file = settings.fileName();
   if (file.isEmpty() || file.startsWith(QLatin1Char(':'))) {
     settings.sync();
+    return;
+  }
+  // Qt's lock beside the file reads whatever lies in its place, and waits
+  // for it to be a lock: on a pipe for ever, on a device without end.
+  if (!Utils::FileReads::clearForFile(file + QStringLiteral(".lock"))) {
+    Utils::FileWrites::recordFailure(QDir::toNativeSeparators(file + QStringLiteral(".lock")),
+                                     QStringLiteral("not a file"));
     return;
   }
   closeToOthers(file);
