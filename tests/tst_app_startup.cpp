@@ -615,7 +615,8 @@ class TestAppStartup : public QObject {
     const QString entry = Os::urlSchemeEntryPath("zent");
     const QString icon = Os::urlSchemeIconPath("/opt/zent/zent");
     const QString store = config.filePath("zent/os-store.ini");
-    const QStringList links{list, entry, icon, store};
+    const QString autostart = Os::Autostart::entryPath("zent");
+    const QStringList links{list, entry, icon, store, autostart};
     for (int i = 0; i < links.size(); ++i) {
       const QString target = dotfiles.filePath(QString::number(i));
       QVERIFY(
@@ -642,8 +643,12 @@ class TestAppStartup : public QObject {
     QCOMPARE(Os::Store::value("HKEY_CURRENT_USER\\Software\\Zent", "Language").toString(),
              QString("es"));
     QVERIFY(readFile(dotfiles.filePath("3")).contains("es"));
+    QVERIFY(Os::Autostart::enable("zent", "/opt/zent/zent"));
+    QVERIFY(readFile(dotfiles.filePath("4")).contains("Exec=/opt/zent/zent"));
+    for (int i = 0; i < links.size(); ++i)
+      QCOMPARE(QFileInfo(links.at(i)).symLinkTarget(), dotfiles.filePath(QString::number(i)));
     // Nothing of the program's lies beside the user's files.
-    QCOMPARE(QDir(dotfiles.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+    QCOMPARE(QDir(dotfiles.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
     // A link to nothing, or to a pipe, stays as it is.
     QVERIFY(QFile::remove(dotfiles.filePath("0")));
     QVERIFY(::mkfifo(QFile::encodeName(dotfiles.filePath("pipe")).constData(), 0600) == 0);
