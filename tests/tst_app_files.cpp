@@ -199,7 +199,7 @@ int runWriter(const QString& folder) {
   }
 }
 
-// The child's part of whatIsNoFileIsMovedOutOfTheSettingsLock: saves one
+// The child's part of whatIsNoFileIsMovedOutOfASettingsPlace: saves one
 // value of `scope` into `folder` and ends.
 int runSettingsSave(const QString& folder, int scope) {
   const auto type = static_cast<RAZ::Settings::SettingsType>(scope);
@@ -720,31 +720,35 @@ class TestAppFiles : public QObject {
     QCOMPARE(Os::defaultSchemeHandler("zent"), QString("zent-url-handler.desktop"));
   }
 
-  // What is no file in the place of a settings file's lock (a pipe, a link
-  // to an endless device or to a pipe, a link to nothing, a folder) would
-  // hold a save (and the start or sign-in making it) for ever: it is moved
-  // aside, untouched, and the settings are saved. Saved by a child, so that
+  // What is no file in the place of a settings file or of its lock (a pipe,
+  // a link to an endless device or to a pipe, a link to nothing, a folder)
+  // would hold a read or a save (and the start or sign-in making it) for
+  // ever: it is moved aside, untouched, and the settings are saved. Saved by a child, so that
   // a save held again fails here.
-  void whatIsNoFileIsMovedOutOfTheSettingsLock_data() {
+  void whatIsNoFileIsMovedOutOfASettingsPlace_data() {
     QTest::addColumn<int>("scope");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("place");  // beside the file: its lock; empty: the file
     for (const int scope :
          {int(RAZ::Settings::Application), int(RAZ::Settings::User), int(RAZ::Settings::Proxy)}) {
       const char* name = scope == RAZ::Settings::User          ? "account"
                          : scope == RAZ::Settings::Application ? "application"
                                                                : "proxy";
-      for (const char* kind : {"pipe", "zero", "pipelink", "dangling", "folder"})
-        QTest::addRow("%s, %s", name, kind) << scope << QString(kind);
+      for (const char* kind : {"pipe", "zero", "pipelink", "dangling", "folder"}) {
+        QTest::addRow("%s, %s", name, kind) << scope << QString(kind) << ".lock";
+        QTest::addRow("%s file, %s", name, kind) << scope << QString(kind) << "";
+      }
     }
   }
-  void whatIsNoFileIsMovedOutOfTheSettingsLock() {
+  void whatIsNoFileIsMovedOutOfASettingsPlace() {
     QFETCH(int, scope);
     QFETCH(QString, kind);
+    QFETCH(QString, place);
     const auto type = static_cast<RAZ::Settings::SettingsType>(scope);
     QTemporaryDir dir;
     RAZ::Settings::setPath(type, dir.path());
     const QString file = RAZ::Settings::filePath(type);
-    const QString lock = file + ".lock";
+    const QString lock = file + place;
     const QByteArray pipe = QFile::encodeName(kind == "pipe" ? lock : dir.filePath("pipe"));
     if (kind.startsWith("pipe")) QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
     if (kind == "pipelink") QVERIFY(QFile::link(dir.filePath("pipe"), lock));

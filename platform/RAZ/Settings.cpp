@@ -262,7 +262,19 @@ void Settings::sync() {
 QString Settings::openPath(SettingsType scope, bool valid) {
   if (!valid) return QString::fromLatin1(kUnsetFile);
   const QString file = filePath(scope);
-  return file.isEmpty() ? QString::fromLatin1(kUnsetFile) : file;
+  if (file.isEmpty()) return QString::fromLatin1(kUnsetFile);
+  // Qt reads the file as the store opens: a pipe in its place would hold
+  // the program there. One of the user's settings files is moved aside (and
+  // said); the installation's is left as it is and nothing is read.
+  if (!Utils::FileReads::openable(file)) {
+    const bool ours = scope == User || scope == Application || scope == Proxy;
+    if (!ours || !Utils::FileReads::clearForFile(file)) {
+      TP_LOG("RAZ::Settings::Settings", TP::Core::Logging::LevelError)
+          << "Settings file " << file << " is no file: not read";
+      return QString::fromLatin1(kUnsetFile);
+    }
+  }
+  return file;
 }
 
 QString Settings::fileName(SettingsType scope) {
