@@ -172,7 +172,9 @@ void applyConfigurationLocked(State& s, const QString& path) {
   s.fileName = QString::fromLatin1(kDefaultLogFileName);
   s.maxBytes = kDefaultMaxBytes;
   s.keep = kDefaultKeep;
-  if (!QFileInfo::exists(path)) return;
+  // Only a file is read: a pipe in its place would hold the start, a device
+  // feed it without end.
+  if (!QFileInfo(path).isFile()) return;
   QSettings config(path, QSettings::IniFormat);
   const QString name = config.value(QStringLiteral("Logging/fileName")).toString();
   // Only a plain file name: the configuration must not move the log elsewhere.
