@@ -52,6 +52,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using RAZ::Actions::Action;
 using RAZ::Sessions::SessionManagerBase;
 using RAZ::Utils::Credentials::CredentialsData;
@@ -442,6 +444,7 @@ class TestRazSession : public QObject {
   }
 
   void communicationDatabaseForTheUserOnly() {
+    const mode_t umask = ::umask(022);
     QTemporaryDir dir;
     RAZ::Databases::Comms comms;
     QSignalSpy changed(&comms, SIGNAL(databaseChanged()));
@@ -455,11 +458,14 @@ class TestRazSession : public QObject {
     QCOMPARE(comms.ownAddress(), QString("sip:a@b"));
     QCOMPARE(QFile::permissions(dir.path() + "/user/comms.db") & 0x0077,
              QFileDevice::Permissions());
+    // The folder it made too, whatever the umask.
+    QCOMPARE(QFile::permissions(dir.path() + "/user") & 0x0077, QFileDevice::Permissions());
     QCOMPARE(factory->ReferenceCount(), 2u);
     comms.reset();
     QVERIFY(!comms.hasDatabase());
     QCOMPARE(factory->ReferenceCount(), 1u);
     QCOMPARE(changed.count(), 2);
+    ::umask(umask);
   }
 
   // The history and its seen marks outlive the program: a new run with the

@@ -1341,17 +1341,6 @@ void Application::giveLoginWindowPreferencesAction() {
 // ---------------------------------------------------------------------------
 // Data paths
 
-namespace {
-
-// Makes `dir` (and any folder missing above it) closed to others from the
-// start, whatever the umask.
-bool makePrivateFolder(const QDir& dir) {
-  const RAZ::Utils::PrivateCreation closed;
-  return dir.mkpath(QStringLiteral("."));
-}
-
-}  // namespace
-
 void Application::ensureUserSettingsDirExists(QDir& dir, const QString& name) {
   const QString path = AppPaths::accountFolderPath(RAZ::Utils::Path::writableDataPath(), name);
   m_userDir = QDir(path);
@@ -1360,7 +1349,7 @@ void Application::ensureUserSettingsDirExists(QDir& dir, const QString& name) {
   if (m_userDir.exists()) {
     TP_LOG("Application::ensureUserSettingsDirExists", TP::Core::Logging::LevelInformation)
         << "Opening existing path";
-  } else if (!makePrivateFolder(m_userDir)) {
+  } else if (!RAZ::Utils::makePrivatePath(path)) {
     TP_LOG("Application::ensureUserSettingsDirExists", TP::Core::Logging::LevelError)
         << "Unable to create data path";
   } else {

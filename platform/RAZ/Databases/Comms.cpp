@@ -329,7 +329,8 @@ bool Comms::Initialize(const QString& path,
     return false;
   }
   const QFileInfo info(path);
-  if (!QDir().mkpath(info.absolutePath())) {
+  // A folder made here holds the history: the user's alone, as the data folder.
+  if (!RAZ::Utils::makePrivatePath(info.absolutePath())) {
     TP_LOG("RAZ::Databases::Comms::Initialize", TP::Core::Logging::LevelError)
         << "Cannot create the folder of the database " << path;
     return false;

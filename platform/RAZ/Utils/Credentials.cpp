@@ -111,7 +111,7 @@ bool CredentialsManager::load() {
     return false;
   }
   const QFileInfo info(m_path);
-  if (!QDir().mkpath(info.absolutePath())) {
+  if (!makePrivatePath(info.absolutePath())) {
     TP_LOG("RAZ::Utils::Credentials::CredentialsManager::load", TP::Core::Logging::LevelFatal)
         << "Cannot create the credentials folder " << info.absolutePath();
     return false;

@@ -456,5 +456,10 @@ PrivateCreation::~PrivateCreation() {
   creationMutex().unlock();
 }
 
+bool makePrivatePath(const QString& path) {
+  const PrivateCreation closed;
+  return QDir().mkpath(path);
+}
+
 }  // namespace Utils
 }  // namespace RAZ

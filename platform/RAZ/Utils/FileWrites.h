@@ -131,6 +131,10 @@ class PrivateCreation {
   unsigned m_previous = 0;
 };
 
+// Makes the folder `path` and any missing above it, each the user's alone
+// from the start (PrivateCreation); true when it is there.
+bool makePrivatePath(const QString& path);
+
 // Tells whether a write failed since it was made: a window makes one before
 // it saves and asks it afterwards, so that one save tells the user once
 // however many files it wrote.
