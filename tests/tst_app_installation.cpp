@@ -12,13 +12,6 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
-#include <RAZ/Utils/Path.h>
-
 #include <RAZ/Settings.h>
 
 #include "Application.h"
@@ -78,34 +71,6 @@ QList<Seen> shownMessages() {
   }
   return seen;
 }
-
-// Ends the test program when the start it watches is held longer than any
-// start takes (a pipe read for ever): a test of a fault that returns fails
-// then, never hangs.
-class Watchdog {
- public:
-  Watchdog()
-      : m_thread([this] {
-          std::unique_lock<std::mutex> lock(m_mutex);
-          if (!m_done.wait_for(lock, std::chrono::milliseconds(ZentTest::kWaitMs),
-                               [this] { return m_disarmed; }))
-            qFatal("the start was held");
-        }) {}
-  ~Watchdog() {
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_disarmed = true;
-    }
-    m_done.notify_one();
-    m_thread.join();
-  }
-
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_done;
-  bool m_disarmed = false;
-  std::thread m_thread;
-};
 
 }  // namespace
 
@@ -341,7 +306,7 @@ class TestAppInstallation : public QObject {
                  : QFile::link("/dev/zero", lock));
     bool ok = false;
     {
-      const Watchdog watchdog;
+      const ZentTest::Watchdog watchdog;
       ok = app()->initialize();
       // The first save of the settings, as a change at start makes it.
       RAZ::Settings(RAZ::Settings::Application).setValue("test/saved", true);
