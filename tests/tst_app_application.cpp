@@ -11,6 +11,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <thread>
 
 #include <RAZ/ConfigContainer.h>
@@ -234,6 +236,26 @@ class TestAppApplication : public QObject {
              qPrintable(dir.path()));
     QVERIFY(dir.exists());
     QCOMPARE(RAZ::Settings::path(RAZ::Settings::User), dir.path());
+  }
+
+  // The account's folder is the user's alone, as the data folder holding
+  // it: made so whatever the umask, and an older start's folder is closed.
+  void accountFolderIsTheUsersAlone() {
+    const auto modeOf = [](const QString& path) {
+      struct stat info {};
+      return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777)
+                                                                     : -1;
+    };
+    const mode_t umask = ::umask(022);
+    QDir dir;
+    app()->ensureUserSettingsDirExists(dir, "private@zent.example");
+    QCOMPARE(modeOf(dir.path()), 0700);
+    QVERIFY(QFile::setPermissions(
+        dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    app()->ensureUserSettingsDirExists(dir, "private@zent.example");
+    ::umask(umask);
+    QCOMPARE(modeOf(dir.path()), 0700);
   }
 
   void startUpFailsWithoutSettingsFolder() {

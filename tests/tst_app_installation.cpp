@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <RAZ/Settings.h>
 
 #include "Application.h"
@@ -218,6 +220,115 @@ class TestAppInstallation : public QObject {
     } else {
       QCOMPARE(QCoreApplication::applicationName(), QString("VOV Quorvel"));
     }
+  }
+
+  // Crash reporting without one of its programs, a theme whose description
+  // is missing or damaged: the program starts and says each, in the user's
+  // language, over the sign-in window.
+  void crashProgramsAndTheThemeDescriptionAreSaid_data() {
+    QTest::addColumn<QString>("leftOut");
+    QTest::addColumn<QByteArray>("description");  // the theme's; empty: none
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("file");
+    const QString crash = QString::fromUtf8(
+        "La notificación de fallos no está disponible: faltan estas partes del programa. Al "
+        "volver a instalar el cliente se restauran.\n%1");
+    QTest::newRow("no crash reporter")
+        << "crashreporter" << QByteArray() << crash << "crashreporter";
+    QTest::newRow("no crash service")
+        << "ZentCrashService" << QByteArray() << crash << "ZentCrashService";
+    QTest::newRow("a damaged theme description")
+        << "themes" << QByteArray("<theme name=\"default\"><description>")
+        << QString::fromUtf8(
+               "La descripción del tema %1 está dañada y no se lee: el tema se "
+               "muestra con el nombre de su carpeta. Al volver a instalar el cliente "
+               "se restaura el archivo.")
+        << "themes/default/description.xml";
+    QTest::newRow("no theme description")
+        << "themes" << QByteArray()
+        << QString::fromUtf8(
+               "Falta la descripción del tema %1: el tema se muestra con el nombre "
+               "de su carpeta. Al volver a instalar el cliente se restaura el "
+               "archivo.")
+        << "themes/default/description.xml";
+  }
+  void crashProgramsAndTheThemeDescriptionAreSaid() {
+    QFETCH(QString, leftOut);
+    QFETCH(QByteArray, description);
+    QFETCH(QString, said);
+    QFETCH(QString, file);
+    QTemporaryDir tree;
+    QVERIFY(linkTree(tree, {leftOut}));
+    if (leftOut == "themes") {
+      QVERIFY(QDir(tree.path()).mkpath("themes/default"));
+      // A copy: the theme's folder is where its package lies after links.
+      QVERIFY(QFile::copy(
+          QDir(qEnvironmentVariable("ZENT_DIST_DIR")).filePath("themes/default/resources.rcc"),
+          tree.filePath("themes/default/resources.rcc")));
+      if (!description.isEmpty()) QVERIFY(ZentTest::writeFile(tree.filePath(file), description));
+    }
+    AppPaths::setExecutableDirOverride(tree.path());
+    const bool ok = app()->initialize();
+    ZentTest::installStrictMessageHandler();
+    QVERIFY(ok);
+    QTRY_VERIFY(!QApplication::topLevelWidgets().isEmpty());
+    QStringList texts;
+    for (const Seen& s : shownMessages()) {
+      if (s.title != QString::fromUtf8("Instalación")) continue;
+      texts << s.text;
+      QCOMPARE(s.button, QString("Aceptar"));
+      QVERIFY2(s.placement.isEmpty(), qPrintable(s.placement));
+    }
+    QCOMPARE(texts, QStringList{said.arg(QDir::toNativeSeparators(tree.filePath(file)))});
+  }
+
+  // A pipe, or a link to an endless device, in the place of the
+  // application settings' lock: moved aside, the start goes on, and it is
+  // said in the user's language over the sign-in window.
+  void whatIsNoFileInTheSettingsLockIsMovedAsideAndSaid_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a pipe") << true;
+    QTest::newRow("a link to /dev/zero") << false;
+  }
+  void whatIsNoFileInTheSettingsLockIsMovedAsideAndSaid() {
+    QFETCH(bool, pipe);
+    AppPaths::setExecutableDirOverride(qEnvironmentVariable("ZENT_DIST_DIR"));
+    // A first start makes the data folder; the second finds the lock's place taken.
+    QVERIFY(app()->initialize());
+    ZentTest::installStrictMessageHandler();
+    shownMessages();
+    const QString data = RAZ::Settings::path(RAZ::Settings::Application);
+    const QString lock = data + "/application_setting.ini.lock";
+    QVERIFY(QDir().mkpath(data));
+    QFile::remove(lock);
+    QFile::remove(lock + ".notafile");
+    QVERIFY(pipe ? ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0
+                 : QFile::link("/dev/zero", lock));
+    bool ok = false;
+    {
+      const ZentTest::Watchdog watchdog;
+      ok = app()->initialize();
+      // The first save of the settings, as a change at start makes it.
+      RAZ::Settings(RAZ::Settings::Application).setValue("test/saved", true);
+    }
+    ZentTest::installStrictMessageHandler();
+    QVERIFY(ok);
+    QVERIFY(QFileInfo(lock + ".notafile").exists() || QFileInfo(lock + ".notafile").isSymLink());
+    QTRY_VERIFY(!QApplication::topLevelWidgets().isEmpty());
+    QStringList texts;
+    for (const Seen& s : shownMessages()) {
+      texts << s.title + ": " + s.text;
+      QVERIFY2(s.placement.isEmpty(), qPrintable(s.placement));
+    }
+    const QString said =
+        QString::fromUtf8(
+            "Configuración: Donde el programa guarda sus propios archivos se "
+            "encontró algo que no es un archivo (una tubería, un dispositivo, una "
+            "carpeta o un enlace a uno de ellos). Se movió a un lado, y el programa "
+            "continúa sin ello:\n%1, movido a %1.notafile")
+            .arg(QDir::toNativeSeparators(lock));
+    QVERIFY2(texts.contains(said), qPrintable(texts.join("\n")));
+    QVERIFY(QFile::remove(lock + ".notafile"));
   }
 
   // The settings folder one level up from the program is a whole

@@ -5,11 +5,13 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -191,7 +193,10 @@ class TestAppSingleInstance : public QObject {
     // name (another instance, or another user's): nothing holds the lock.
     QTest::newRow("left by an ended instance whose id lives on")
         << "reused" << int(QtSingleApplication::InstancePrimary);
-    QTest::newRow("a folder in its place") << "folder" << int(QtSingleApplication::InstanceFailed);
+    // Moved aside: the start goes on.
+    QTest::newRow("a folder in its place") << "folder" << int(QtSingleApplication::InstancePrimary);
+    QTest::newRow("a file that is no lock in its place")
+        << "garbage" << int(QtSingleApplication::InstanceFailed);
     QTest::newRow("a file in place of its folder")
         << "notafolder" << int(QtSingleApplication::InstanceFailed);
   }
@@ -215,6 +220,8 @@ class TestAppSingleInstance : public QObject {
               QSysInfo::machineHostName().toUtf8() + "\n");
     } else if (kind == "folder") {
       QVERIFY(QDir().mkpath(path + "/inside"));
+    } else if (kind == "garbage") {
+      QVERIFY(ZentTest::writeFile(path, "not a lock"));
     } else if (kind == "notafolder") {
       QFile f(dir.filePath("file"));
       QVERIFY(f.open(QIODevice::WriteOnly));
@@ -227,8 +234,47 @@ class TestAppSingleInstance : public QObject {
       QVERIFY2(error.contains(path), qPrintable(error));
     else
       QVERIFY(error.isEmpty());
-    // What was in the way is left as it was.
-    if (kind == "folder") QVERIFY(QFileInfo(path + "/inside").isDir());
+    // What was in the way is kept whole beside it.
+    if (kind == "folder") QVERIFY(QFileInfo(path + ".notafile/inside").isDir());
+    if (kind == "garbage") QCOMPARE(ZentTest::readFile(path), QByteArray("not a lock"));
+  }
+
+  // What is no file in the lock's place (a pipe, a link to an endless
+  // device or to a pipe, a link to nothing) would hold the start before any
+  // window, or feed it without end: it is moved aside, untouched, and the
+  // lock taken. Taken by a child, so that a start held again fails here.
+  void whatIsNoFileIsMovedOutOfTheLocksPlace_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("a link to a pipe") << "pipelink";
+    QTest::newRow("a link to nothing") << "dangling";
+  }
+  void whatIsNoFileIsMovedOutOfTheLocksPlace() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zent.lock");
+    const QByteArray pipe = QFile::encodeName(dir.filePath(kind == "pipe" ? "zent.lock" : "pipe"));
+    if (kind.startsWith("pipe")) QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    if (kind == "pipelink") QVERIFY(QFile::link(dir.filePath("pipe"), path));
+    if (kind == "zero") QVERIFY(QFile::link("/dev/zero", path));
+    if (kind == "dangling") QVERIFY(QFile::link(dir.filePath("none"), path));
+    const QString target = QFileInfo(path).symLinkTarget();
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {"--take-lock", path});
+    const bool ended = child.waitForFinished(ZentTest::kWaitMs);
+    if (!ended) child.kill();
+    QVERIFY2(ended, "the lock's place held the start");
+    QCOMPARE(child.readAllStandardOutput().trimmed().toInt(),
+             int(QtSingleApplication::InstancePrimary));
+    const QFileInfo aside(path + ".notafile");
+    QVERIFY(aside.exists() || aside.isSymLink());
+    QCOMPARE(aside.symLinkTarget(), target);
+    struct stat status {};
+    if (kind == "pipe")
+      QVERIFY(::lstat(QFile::encodeName(aside.filePath()), &status) == 0 &&
+              S_ISFIFO(status.st_mode));
   }
 
   void aLockLeftByAnEndedProcessIsNeverTakenForARunningOne() {
@@ -370,5 +416,23 @@ class TestAppSingleInstance : public QObject {
   }
 };
 
-ZENT_TEST_MAIN(TestAppSingleInstance, InstanceApp)
+int main(int argc, char** argv) {
+  // The child of whatIsNoFileIsMovedOutOfTheLocksPlace: takes the lock at
+  // argv[2] and says how.
+  if (argc == 3 && qstrcmp(argv[1], "--take-lock") == 0) {
+    QCoreApplication app(argc, argv);
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    QLockFile lock(path);
+    const int state =
+        int(QtSingleApplication::takeLock(lock, path, static_cast<QString*>(nullptr)));
+    std::printf("%d\n", state);
+    return 0;
+  }
+  ZentTest::installStrictMessageHandler();
+  InstanceApp app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  TestAppSingleInstance tc;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return ZentTest::runTests(&tc, argc, argv);
+}
 #include "tst_app_single_instance.moc"

@@ -101,8 +101,8 @@ class TestAppSmoke : public QObject {
     QTest::addColumn<bool>("unanswered");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("text");
-    QTest::newRow("a folder in place of the lock") << false << ""
-                                                   << "no puede iniciarse porque";
+    QTest::newRow("a file that is no lock in its place") << false << ""
+                                                         << "no puede iniciarse porque";
     QTest::newRow("a running instance that does not answer") << true << ""
                                                              << "pero no responde (su bloqueo es";
     // The user chose English on a Spanish desktop: the second start says it
@@ -132,7 +132,7 @@ class TestAppSmoke : public QObject {
     if (unanswered)
       QVERIFY(held.tryLock(0));
     else
-      QVERIFY(QDir().mkpath(home.lockPath()));
+      QVERIFY(ZentTest::writeFile(home.lockPath(), "not a lock"));
 
     QProcess start;
     start.setProcessEnvironment(home.env);
@@ -149,6 +149,35 @@ class TestAppSmoke : public QObject {
     QCOMPARE(QDir(userFolder).entryList(QDir::Files), before);
     start.kill();
     QVERIFY(start.waitForFinished(30000));
+  }
+
+  // A pipe, or a link to an endless device, in the place of the
+  // single-instance lock and of the settings' lock: the program moves each
+  // aside and starts.
+  void whatIsNoFileInTheLocksPlacesIsMovedAside_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("pipes") << true;
+    QTest::newRow("links to /dev/zero") << false;
+  }
+  void whatIsNoFileInTheLocksPlacesIsMovedAside() {
+    QFETCH(bool, pipe);
+    Home home;
+    const QString userFolder = home.dir.filePath("share/Zent Communications/Zent");
+    QVERIFY(QDir().mkpath(userFolder));
+    const QStringList locks{home.lockPath(), userFolder + "/application_setting.ini.lock"};
+    for (const QString& lock : locks)
+      QVERIFY(pipe ? ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0
+                   : QFile::link("/dev/zero", lock));
+    QProcess program;
+    QString seen;
+    QVERIFY2(startAndWaitUp(program, home, qEnvironmentVariable("ZENT_DIST_DIR") + "/zent", seen),
+             qPrintable(seen));
+    // Each kept aside as it was (what the user is told: tst_app_installation).
+    for (const QString& lock : locks)
+      QVERIFY2(QFileInfo(lock + ".notafile").isSymLink() != pipe, qPrintable(lock));
+    QVERIFY(QFileInfo(home.lockPath()).isFile());
+    program.terminate();
+    QVERIFY(program.waitForFinished(30000));
   }
 
   void anUnknownThemeNameStillStarts() {

@@ -599,6 +599,75 @@ class TestAppStartup : public QObject {
     qputenv("XDG_DATA_HOME", oldXdg);
   }
 
+  // The desktop's files and the program's own store kept as links into a
+  // folder of the user's (a dotfiles folder): each is written through to the
+  // file it names, and stays the user's link; a link to no file is left as
+  // it is, and said.
+  void linkedDesktopFilesAreWrittenThrough() {
+    QTemporaryDir data, config, bin, dotfiles;
+    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("PATH", bin.path().toLocal8Bit());
+    const QString list = Os::mimeAppsListPath();
+    const QString entry = Os::urlSchemeEntryPath("zent");
+    const QString icon = Os::urlSchemeIconPath("/opt/zent/zent");
+    const QString store = config.filePath("zent/os-store.ini");
+    const QString autostart = Os::Autostart::entryPath("zent");
+    const QStringList links{list, entry, icon, store, autostart};
+    for (int i = 0; i < links.size(); ++i) {
+      const QString target = dotfiles.filePath(QString::number(i));
+      QVERIFY(
+          writeFile(target, i == 0 ? "[Added Associations]\ntext/plain=editor.desktop;\n" : ""));
+      QVERIFY(QDir().mkpath(QFileInfo(links.at(i)).absolutePath()));
+      QVERIFY(QFile::link(target, links.at(i)));
+    }
+    Os::Store::setFilePath(store);
+    // The icon is made from the theme's.
+    const QString theme =
+        QDir(qEnvironmentVariable("ZENT_DIST_DIR")).filePath("themes/default/resources.rcc");
+    QVERIFY(QResource::registerResource(theme));
+    QVERIFY(Os::registerUrlScheme("zent", "ZENT", "/opt/zent/zent"));
+    QVERIFY(QResource::unregisterResource(theme));
+    Os::Store::setValue("HKEY_CURRENT_USER\\Software\\Zent", "Language", "es");
+    for (int i = 0; i < links.size(); ++i)
+      QCOMPARE(QFileInfo(links.at(i)).symLinkTarget(), dotfiles.filePath(QString::number(i)));
+    const QByteArray userList = readFile(dotfiles.filePath("0"));
+    QVERIFY2(userList.contains("text/plain=editor.desktop;") &&
+                 userList.contains("x-scheme-handler/zent=zent-url-handler.desktop"),
+             userList.constData());
+    QVERIFY(readFile(dotfiles.filePath("1")).contains("MimeType=x-scheme-handler/zent;"));
+    QVERIFY(readFile(dotfiles.filePath("2")).startsWith("\x89PNG"));
+    QCOMPARE(Os::Store::value("HKEY_CURRENT_USER\\Software\\Zent", "Language").toString(),
+             QString("es"));
+    QVERIFY(readFile(dotfiles.filePath("3")).contains("es"));
+    QVERIFY(Os::Autostart::enable("zent", "/opt/zent/zent"));
+    QVERIFY(readFile(dotfiles.filePath("4")).contains("Exec=/opt/zent/zent"));
+    for (int i = 0; i < links.size(); ++i)
+      QCOMPARE(QFileInfo(links.at(i)).symLinkTarget(), dotfiles.filePath(QString::number(i)));
+    // Nothing of the program's lies beside the user's files.
+    QCOMPARE(QDir(dotfiles.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+    // A link to nothing, or to a pipe, stays as it is.
+    QVERIFY(QFile::remove(dotfiles.filePath("0")));
+    QVERIFY(::mkfifo(QFile::encodeName(dotfiles.filePath("pipe")).constData(), 0600) == 0);
+    QVERIFY(QFile::remove(entry));
+    QVERIFY(QFile::link(dotfiles.filePath("pipe"), entry));
+    for (const QString& path : {list, entry}) {
+      const RAZ::Utils::FailureWatch watch;
+      QVERIFY(!RAZ::Utils::FileWrites::replace(path, "text"));
+      QVERIFY2(watch.failureShown().contains(QFileInfo(path).fileName()),
+               qPrintable(watch.failureShown()));
+      QVERIFY(QFileInfo(path).isSymLink());
+    }
+    QVERIFY(!QFileInfo::exists(dotfiles.filePath("0")));
+    Os::Store::setFilePath(QString());
+    qputenv("PATH", oldPath);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    qputenv("XDG_DATA_HOME", oldXdg);
+  }
+
   // The desktop's files and the program's own store outside the data
   // folder are read only when they are files, and up to a cap: a pipe in
   // the place of any of them never holds a start (each call returns, the

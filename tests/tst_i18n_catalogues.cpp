@@ -216,7 +216,8 @@ class TestI18nCatalogues : public QObject {
   void singleInstanceFailureIsToldInTheLanguageInstalledWhenShown() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zent.lock"));
-    QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+    // A file that is no lock: what is no file at all is moved aside.
+    QVERIFY(ZentTest::writeFile(path, "not a lock"));
     QLockFile lock(path);
     QtSingleApplication::Reason why;
     QCOMPARE(int(QtSingleApplication::takeLock(lock, path, &why)),

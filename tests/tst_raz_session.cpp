@@ -42,13 +42,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using RAZ::Actions::Action;
 using RAZ::Sessions::SessionManagerBase;
@@ -110,7 +114,79 @@ class Recorder : public QObject {
   void cbQuit() { note("quit"); }
 };
 
+// A history of `count` records named n0, n1... for the demo's own address.
+QByteArray historyOf(int count) {
+  QByteArray text = "{\"version\":1,\"histories\":{\"sip:dora@demo.zent\":[";
+  for (int i = 0; i < count; ++i)
+    text += (i ? ",{\"name\":\"n" : "{\"name\":\"n") + QByteArray::number(i) + "\"}";
+  return text + "]}}";
+}
+
+// How a history is kept when a move of its older records is cut short:
+// moved as the database is read (it holds more than the bound) or while
+// running (one record more than the bound).
+enum class MoveKind { AtLoad, WhileRunning };
+
+// One start of the program on the database `path`: read, bound to a
+// history, one record added while running.
+void runHistory(const QString& path, MoveKind kind) {
+  RAZ::Databases::Comms db;
+  RAZ::Models::CallLog log;
+  db.Initialize(path, new RAZ::Adapters::FactoryPtr("sip:dora@demo.zent"), nullptr);
+  db.keepHistory(&log);
+  if (kind == MoveKind::WhileRunning) {
+    RAZ::Models::CallLog::Record newest;
+    newest.name = "newest";
+    log.add(newest);
+    db.save();
+  }
+}
+
+// The child's part of aMoveCutShortLosesNoRecord: killed at a write of the
+// file of older records; it ends on its own only when that write never came.
+int runCutMove(const QStringList& args) {
+  RAZ::Utils::FileWrites::simulateKill(args.at(1) + ".older", args.at(3).toInt(),
+                                       args.at(4).toInt());
+  runHistory(args.at(1), args.at(2) == "load" ? MoveKind::AtLoad : MoveKind::WhileRunning);
+  return 3;
+}
+
+// How often each record's name is in the database and in the whole moves of
+// the file of older records; "cut line" counts the lines that are no move.
+QMap<QString, int> recordsKept(const QString& path) {
+  QMap<QString, int> seen;
+  const QJsonObject db = QJsonDocument::fromJson(ZentTest::readFile(path)).object();
+  const auto count = [&seen](const QJsonArray& records) {
+    for (const QJsonValue r : records) ++seen[r.toObject().value("name").toString()];
+  };
+  count(db.value("histories").toObject().value("sip:dora@demo.zent").toArray());
+  count(db.value("moving")
+            .toObject()
+            .value("sip:dora@demo.zent")
+            .toObject()
+            .value("records")
+            .toArray());
+  for (const QByteArray& line : ZentTest::readFile(path + ".older").split('\n')) {
+    if (line.isEmpty()) continue;
+    const QJsonValue records = QJsonDocument::fromJson(line).object().value("records");
+    if (!records.isArray()) ++seen["cut line"];
+    count(records.toArray());
+  }
+  return seen;
+}
+
+// Each record of the history started with, and the one added while running.
+QMap<QString, int> everyRecordOnce(MoveKind kind) {
+  QMap<QString, int> once;
+  const int count = RAZ::Models::CallLog::kKeptRecords + (kind == MoveKind::AtLoad ? 500 : 0);
+  for (int i = 0; i < count; ++i) once[QString("n%1").arg(i)] = 1;
+  if (kind == MoveKind::WhileRunning) once["newest"] = 1;
+  return once;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(MoveKind)
 
 class TestRazSession : public QObject {
   Q_OBJECT
@@ -368,6 +444,7 @@ class TestRazSession : public QObject {
   }
 
   void communicationDatabaseForTheUserOnly() {
+    const mode_t umask = ::umask(022);
     QTemporaryDir dir;
     RAZ::Databases::Comms comms;
     QSignalSpy changed(&comms, SIGNAL(databaseChanged()));
@@ -381,11 +458,14 @@ class TestRazSession : public QObject {
     QCOMPARE(comms.ownAddress(), QString("sip:a@b"));
     QCOMPARE(QFile::permissions(dir.path() + "/user/comms.db") & 0x0077,
              QFileDevice::Permissions());
+    // The folder it made too, whatever the umask.
+    QCOMPARE(QFile::permissions(dir.path() + "/user") & 0x0077, QFileDevice::Permissions());
     QCOMPARE(factory->ReferenceCount(), 2u);
     comms.reset();
     QVERIFY(!comms.hasDatabase());
     QCOMPARE(factory->ReferenceCount(), 1u);
     QCOMPARE(changed.count(), 2);
+    ::umask(umask);
   }
 
   // The history and its seen marks outlive the program: a new run with the
@@ -772,6 +852,79 @@ class TestRazSession : public QObject {
     QCOMPARE(olderLines(path), QList<QStringList>({{"n0", "n1", "n2"}}));
   }
 
+  // A move of older records cut short (the program killed at any write of
+  // it, or half-way through its records): the head of a move names its mark
+  // before its records, so the mark alone is no proof the move was made.
+  // Every record stays, once, in the database or in the file of older
+  // records, and a cut line is cleared away.
+  void aMoveCutShortLosesNoRecord_data() {
+    QTest::addColumn<MoveKind>("kind");
+    QTest::addColumn<int>("write");
+    QTest::addColumn<int>("percent");
+    for (const MoveKind kind : {MoveKind::AtLoad, MoveKind::WhileRunning}) {
+      const char* name = kind == MoveKind::AtLoad ? "at load" : "while running";
+      QTest::addRow("%s, half the head", name) << kind << 1 << 50;
+      QTest::addRow("%s, at the records", name) << kind << 2 << 0;
+      QTest::addRow("%s, half the records", name) << kind << 2 << 50;
+      QTest::addRow("%s, at the end", name) << kind << 3 << 0;
+      QTest::addRow("%s, before the sync", name) << kind << 3 << 100;
+    }
+  }
+  void aMoveCutShortLosesNoRecord() {
+    QFETCH(MoveKind, kind);
+    QFETCH(int, write);
+    QFETCH(int, percent);
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("comms.db")).absoluteFilePath();
+    const int kept = RAZ::Models::CallLog::kKeptRecords;
+    QVERIFY(ZentTest::writeFile(path, historyOf(kind == MoveKind::AtLoad ? kept + 500 : kept)));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--cut-move", path, kind == MoveKind::AtLoad ? "load" : "running",
+                 QString::number(write), QString::number(percent)});
+    QVERIFY(child.waitForFinished(ZentTest::kWaitMs));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    for (int start = 0; start < 2; ++start) runHistory(path, MoveKind::AtLoad);
+    QCOMPARE(recordsKept(path), everyRecordOnce(kind));
+  }
+
+  // The same on a device that fills while the move is appended (right after
+  // its head, or some way into its records, as a data folder with 24 or 48
+  // KiB free at sign-in): the append is undone, the database keeps the
+  // records, and the next start moves them.
+  void aMoveOnAFullDeviceLosesNoRecord() {
+    const int kept = RAZ::Models::CallLog::kKeptRecords;
+    for (const MoveKind kind : {MoveKind::AtLoad, MoveKind::WhileRunning}) {
+      // Where the append begins: after the database is written, when running.
+      qint64 databaseBytes = 0;
+      if (kind == MoveKind::WhileRunning) {
+        QTemporaryDir dry;
+        QVERIFY(ZentTest::writeFile(dry.filePath("comms.db"), historyOf(kept)));
+        runHistory(dry.filePath("comms.db"), kind);
+        databaseBytes = QFileInfo(dry.filePath("comms.db")).size();
+      }
+      for (const qint64 free : {qint64(100), qint64(24 * 1024), qint64(48 * 1024)}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("comms.db");
+        QVERIFY(ZentTest::writeFile(path, historyOf(kind == MoveKind::AtLoad ? kept + 500 : kept)));
+        RAZ::Utils::FileWrites::simulateFullDisk(databaseBytes + free);
+        runHistory(path, kind);
+        RAZ::Utils::FileWrites::simulateFullDisk(-1);
+        // Filled right after its head, the move was undone whole.
+        if (free == 100) QVERIFY(!ZentTest::readFile(path + ".older").contains("\"move\""));
+        for (int start = 0; start < 2; ++start) runHistory(path, MoveKind::AtLoad);
+        const QMap<QString, int> found = recordsKept(path), once = everyRecordOnce(kind);
+        for (auto it = once.begin(); it != once.end(); ++it)
+          QVERIFY2(found.value(it.key()) == 1, qPrintable(QString("%1 free: %2 kept %3 times")
+                                                              .arg(free)
+                                                              .arg(it.key())
+                                                              .arg(found.value(it.key()))));
+        QCOMPARE(found.size(), once.size());
+      }
+    }
+  }
+
   // A file of older records that cannot be written (a folder in its place,
   // a read-only file, a full disk): the database keeps the records it could
   // not take, the history is told once a session, and the move is made when
@@ -896,5 +1049,16 @@ class TestRazSession : public QObject {
   }
 };
 
-ZENT_TEST_MAIN(TestRazSession, QApplication)
+int main(int argc, char** argv) {
+  if (argc == 6 && qstrcmp(argv[1], "--cut-move") == 0) {
+    QCoreApplication app(argc, argv);
+    return runCutMove(app.arguments().mid(1));
+  }
+  ZentTest::installStrictMessageHandler();
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  TestRazSession tc;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return ZentTest::runTests(&tc, argc, argv);
+}
 #include "tst_raz_session.moc"

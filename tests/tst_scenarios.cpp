@@ -3,10 +3,13 @@
 // does, with the demo service told what its parties do.
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QQuickItem>
 #include <QWindow>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <RAZ/Client.h>
 #include <RAZ/Controllers/CommsSessionController.h>
@@ -14,6 +17,7 @@
 #include <RAZ/Demo/CommsScript.h>
 #include <RAZ/Demo/Service.h>
 #include <RAZ/Sessions/SessionManagerBase.h>
+#include <RAZ/Settings.h>
 
 #include "Application.h"
 #include "DemoPeople.h"
@@ -128,6 +132,36 @@ class ScenarioTest : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY_WITH_TIMEOUT(Scenario::mainWindow() && Scenario::mainWindow()->isVisible(),
                              ZentTest::kWaitMs);
     QCOMPARE(Scenario::mainScene().text(QStringLiteral("userNameText")), QStringLiteral("carol"));
+  }
+
+  // A pipe in the place of the account's settings lock, where it would hold
+  // the sign-in at the first save: moved aside, the sign-in goes on, and the
+  // main window says what was moved.
+  void signInGoesOnPastAPipeInTheAccountsSettingsLock() {
+    REQUIRE(Scenario::signOut());
+    REQUIRE(Scenario::signIn(QStringLiteral("dora")));
+    const QString lock = RAZ::Settings::filePath(RAZ::Settings::User) + QStringLiteral(".lock");
+    REQUIRE(Scenario::signOut());
+    QFile::remove(lock + QStringLiteral(".notafile"));
+    QVERIFY(::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0);
+    QString said;
+    QWidget* owner = nullptr;
+    ZentTest::answerNextMessage(QDialogButtonBox::Ok, [&](Dialogs::MessageWindow* m) {
+      said = m->messageLabel()->text();
+      owner = m->parentWidget();
+    });
+    {
+      const ZentTest::Watchdog watchdog;
+      REQUIRE(Scenario::signIn(QStringLiteral("dora")));
+      RAZ::Settings(RAZ::Settings::User).setValue(QStringLiteral("test/saved"), true);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), ZentTest::kWaitMs);
+    QVERIFY2(
+        said.endsWith(lock + QStringLiteral(", moved to ") + lock + QStringLiteral(".notafile")),
+        qPrintable(said));
+    QCOMPARE(owner, static_cast<QWidget*>(Scenario::mainWindow()));
+    QVERIFY(QFile::remove(lock + QStringLiteral(".notafile")));
+    REQUIRE(Scenario::signOut());
   }
 
   // A wrong password is refused and said so in the sign-in window.

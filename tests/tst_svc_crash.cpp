@@ -18,6 +18,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestCrash : public QObject {
   Q_OBJECT
@@ -241,6 +242,38 @@ class TestCrash : public QObject {
     RAZ::Utils::FileWrites::simulateFullDisk(-1);
     QVERIFY(watch.failed());
     QVERIFY2(watch.failure().contains(QDir::toNativeSeparators(info)), qPrintable(watch.failure()));
+  }
+
+  // A pipe, or a link to an endless device, in the place of the service's
+  // lock in the runtime folder: moved aside, and the service serves (here
+  // until the process it watches is gone); held, this test fails at its wait.
+  void theServiceMovesWhatIsNoFileOutOfItsLocksPlace_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a pipe") << true;
+    QTest::newRow("a link to /dev/zero") << false;
+  }
+  void theServiceMovesWhatIsNoFileOutOfItsLocksPlace() {
+    QFETCH(bool, pipe);
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString lock = runtime.filePath(QString("ZENT_crash_pipe-%1.lock").arg(::getuid()));
+    QVERIFY(pipe ? ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0
+                 : QFile::link("/dev/zero", lock));
+    QProcess watched;
+    watched.start("sleep", {"1"});
+    QVERIFY(watched.waitForStarted(10000));
+    QProcess svc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    svc.setProcessEnvironment(env);
+    svc.start(service(), {QString::number(watched.processId()), "zent"});
+    QVERIFY(watched.waitForFinished(10000));
+    const bool ended = svc.waitForFinished(ZentTest::kWaitMs);
+    if (!ended) svc.kill();
+    QVERIFY2(ended, "the lock's place held the service");
+    QCOMPARE(svc.exitCode(), 0);
+    QVERIFY(QFileInfo(lock + ".notafile").isSymLink() != pipe);
   }
 
   void serviceThatIsAlreadyServingIsNotRestarted() {

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -67,6 +71,7 @@ class TestTpLogging : public QObject {
   void clearLogsRemovesFiles();
   void copyLogConfiguration();
   void fileRotation();
+  void aLogPlaceThatIsNoFileIsLeftAlone();
 
   void traceScope();
   void backtraceRecord();
@@ -352,6 +357,25 @@ void TestTpLogging::copyLogConfiguration() {
   const QString otherData = m_dir.path() + "/other/";
   QVERIFY(!Logging::ApacheLogger::CopyLogConfiguration(exeDir, otherData));
   QCOMPARE(Logging::logFileName(), QDir::cleanPath(otherData) + "/logs/zent.log");
+}
+
+// A pipe or a device in the log file's place is neither waited on nor
+// written: the pipe has a reader here, so that a sink that opens it anyway
+// fails this test instead of holding it.
+void TestTpLogging::aLogPlaceThatIsNoFileIsLeftAlone() {
+  QTemporaryDir dir;
+  const QString pipe = dir.path() + "/pipe.log";
+  QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+  QVERIFY(reader >= 0);
+  const QString device = dir.path() + "/device.log";
+  QVERIFY(QFile::link("/dev/null", device));
+  for (const QString& path : {pipe, device}) {
+    Logging::FileSink sink(path, 4096, 2);
+    QVERIFY2(!sink.isOpen(), qPrintable(path));
+  }
+  ::close(reader);
+  QVERIFY(QFileInfo(device).isSymLink());
 }
 
 void TestTpLogging::fileRotation() {

@@ -299,6 +299,26 @@ Looked for the theme &quot;%1&quot; in the folders %2.</translation>
         <translation>Parts of the program are missing, and what they do is not available until the client is reinstalled:</translation>
     </message>
     <message>
+        <source>Crash reporting is not available: these parts of the program are missing. Reinstalling the client restores them.</source>
+        <translation>Crash reporting is not available: these parts of the program are missing. Reinstalling the client restores them.</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s description %1 is missing: the theme is shown, named after its folder. Reinstalling the client restores the file.</source>
+        <translation>The theme&apos;s description %1 is missing: the theme is shown, named after its folder. Reinstalling the client restores the file.</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s description %1 is damaged and is not read: the theme is shown, named after its folder. Reinstalling the client restores the file.</source>
+        <translation>The theme&apos;s description %1 is damaged and is not read: the theme is shown, named after its folder. Reinstalling the client restores the file.</translation>
+    </message>
+    <message>
+        <source>%1, moved to %2</source>
+        <translation>%1, moved to %2</translation>
+    </message>
+    <message>
+        <source>Where the program keeps its own files, something that is no file was found (a pipe, a device, a folder or a link to one of those). It was moved aside, and the program goes on without it:</source>
+        <translation>Where the program keeps its own files, something that is no file was found (a pipe, a device, a folder or a link to one of those). It was moved aside, and the program goes on without it:</translation>
+    </message>
+    <message>
         <source>The theme package %1 is damaged and cannot be used. Please reinstall the client.</source>
         <translation>The theme package %1 is damaged and cannot be used. Please reinstall the client.</translation>
     </message>

@@ -295,6 +295,26 @@ Se buscó el tema «%1» en las carpetas %2.</translation>
         <translation>Faltan partes del programa, y lo que hacen no estará disponible hasta que se vuelva a instalar el cliente:</translation>
     </message>
     <message>
+        <source>Crash reporting is not available: these parts of the program are missing. Reinstalling the client restores them.</source>
+        <translation>La notificación de fallos no está disponible: faltan estas partes del programa. Al volver a instalar el cliente se restauran.</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s description %1 is missing: the theme is shown, named after its folder. Reinstalling the client restores the file.</source>
+        <translation>Falta la descripción del tema %1: el tema se muestra con el nombre de su carpeta. Al volver a instalar el cliente se restaura el archivo.</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s description %1 is damaged and is not read: the theme is shown, named after its folder. Reinstalling the client restores the file.</source>
+        <translation>La descripción del tema %1 está dañada y no se lee: el tema se muestra con el nombre de su carpeta. Al volver a instalar el cliente se restaura el archivo.</translation>
+    </message>
+    <message>
+        <source>%1, moved to %2</source>
+        <translation>%1, movido a %2</translation>
+    </message>
+    <message>
+        <source>Where the program keeps its own files, something that is no file was found (a pipe, a device, a folder or a link to one of those). It was moved aside, and the program goes on without it:</source>
+        <translation>Donde el programa guarda sus propios archivos se encontró algo que no es un archivo (una tubería, un dispositivo, una carpeta o un enlace a uno de ellos). Se movió a un lado, y el programa continúa sin ello:</translation>
+    </message>
+    <message>
         <source>The theme package %1 is damaged and cannot be used. Please reinstall the client.</source>
         <translation>El paquete de tema %1 está dañado y no se puede usar. Vuelva a instalar el cliente.</translation>
     </message>

@@ -14,6 +14,7 @@
 #include <TP/Core/Logging.h>
 
 #include "RAZ/IniText.h"
+#include "RAZ/Utils/FileReads.h"
 #include "RAZ/Utils/FileWrites.h"
 
 #include <cstdio>
@@ -209,6 +210,13 @@ void Settings::syncPrivate(QSettings& settings) {
     settings.sync();
     return;
   }
+  // Qt's lock beside the file reads whatever lies in its place, and waits
+  // for it to be a lock: on a pipe for ever, on a device without end.
+  if (!Utils::FileReads::clearForFile(file + QStringLiteral(".lock"))) {
+    Utils::FileWrites::recordFailure(QDir::toNativeSeparators(file + QStringLiteral(".lock")),
+                                     QStringLiteral("not a file"));
+    return;
+  }
   closeToOthers(file);
   // Qt names its temporary "<file>.XXXXXX", as a user may name a copy: the
   // mark, made before it and gone after, tells removeLeftovers() that a name
@@ -254,7 +262,19 @@ void Settings::sync() {
 QString Settings::openPath(SettingsType scope, bool valid) {
   if (!valid) return QString::fromLatin1(kUnsetFile);
   const QString file = filePath(scope);
-  return file.isEmpty() ? QString::fromLatin1(kUnsetFile) : file;
+  if (file.isEmpty()) return QString::fromLatin1(kUnsetFile);
+  // Qt reads the file as the store opens: a pipe in its place would hold
+  // the program there. One of the user's settings files is moved aside (and
+  // said); the installation's is left as it is and nothing is read.
+  if (!Utils::FileReads::openable(file)) {
+    const bool ours = scope == User || scope == Application || scope == Proxy;
+    if (!ours || !Utils::FileReads::clearForFile(file)) {
+      TP_LOG("RAZ::Settings::Settings", TP::Core::Logging::LevelError)
+          << "Settings file " << file << " is no file: not read";
+      return QString::fromLatin1(kUnsetFile);
+    }
+  }
+  return file;
 }
 
 QString Settings::fileName(SettingsType scope) {

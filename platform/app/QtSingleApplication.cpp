@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include "RAZ/Utils/FileReads.h"
+
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -182,6 +184,17 @@ QtSingleApplication::InstanceState QtSingleApplication::takeLock(QLockFile& lock
 QtSingleApplication::InstanceState QtSingleApplication::takeLock(QLockFile& lock,
                                                                  const QString& path,
                                                                  Reason* error) {
+  // Qt's lock reads what lies in its place: a pipe would hold the start
+  // before any window, a device feed it without end. What is no file is
+  // moved aside (said in the log and at start); what cannot be moved is
+  // left unopened, and the start stops with its reason.
+  if (!RAZ::Utils::FileReads::clearForFile(path)) {
+    if (error)
+      *error = Reason(QT_TRANSLATE_NOOP("QtSingleApplication",
+                                        "%1 is in the way of the lock file and is not one"),
+                      {plain(path)});
+    return InstanceFailed;
+  }
   // A lock whose owner died is taken over at once instead of waiting for it
   // to age: the stale check looks at the owning process id.
   lock.setStaleLockTime(0);

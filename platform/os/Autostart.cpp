@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "RAZ/Utils/FileReads.h"
+#include "RAZ/Utils/FileWrites.h"
 #include "os/DesktopEntry.h"
 
 namespace Os {
@@ -70,10 +70,8 @@ bool enable(const QString& name, const QString& executablePath) {
   if (executablePath.isEmpty()) return false;
   const QString path = entryPath(name);
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-  file.write(entryText(name, executablePath).toUtf8());
-  return file.commit();
+  // Replaced whole, and through a link the user keeps there.
+  return RAZ::Utils::FileWrites::replace(path, entryText(name, executablePath).toUtf8(), 0644);
 }
 
 bool disable(const QString& name) {

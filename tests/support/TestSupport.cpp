@@ -20,9 +20,13 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -233,6 +237,31 @@ RAZ::Utils::Credentials::UserCredentials demoAccount(const QString& user, const 
   RAZ::Utils::Credentials::UserCredentials credentials;
   credentials.setCredentials(0, data);
   return credentials;
+}
+
+struct Watchdog::Private {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool disarmed = false;
+  std::thread thread;
+};
+
+Watchdog::Watchdog() : d(new Private) {
+  d->thread = std::thread([p = d] {
+    std::unique_lock<std::mutex> lock(p->mutex);
+    if (!p->done.wait_for(lock, std::chrono::milliseconds(kWaitMs), [p] { return p->disarmed; }))
+      qFatal("held for good: the watched call never returned");
+  });
+}
+
+Watchdog::~Watchdog() {
+  {
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->disarmed = true;
+  }
+  d->done.notify_one();
+  d->thread.join();
+  delete d;
 }
 
 }  // namespace ZentTest

@@ -71,6 +71,21 @@ QByteArray readFile(const QString& path);
 // the application object exists, e.g. from a namespace-scope initialiser.
 bool useTemporaryHome(const QByteArray& instancePrefix, bool cLocale);
 
+// Ends the test program (qFatal) when it still exists kWaitMs after it was
+// made: around a call that a fault would hold for ever (a pipe read at
+// start), so that the test fails when the fault returns, never hangs.
+class Watchdog {
+ public:
+  Watchdog();
+  ~Watchdog();
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+
+ private:
+  struct Private;
+  Private* d;
+};
+
 // Answers the next message window that shows with `button`, whenever it shows
 // (a blocking one may be built and shown only a few event-loop turns later).
 // `shown` sees the window just before the click.

@@ -35,6 +35,7 @@
 #include <RAZ/ProgramKey.h>
 #include <RAZ/Sessions/SessionManagerBase.h>
 #include <RAZ/Settings.h>
+#include <RAZ/Utils/FileReads.h>
 #include <RAZ/Utils/FileWrites.h>
 #include <RAZ/Utils/Parsers.h>
 #include <RAZ/Utils/Path.h>
@@ -601,12 +602,19 @@ void Application::nameAudioStreams(const QString& name) {
 void Application::setupBreakpad() {
   auto* reporter = new CrashReporter(this);
   const QString exeDir = AppPaths::executableDir();
-  const QFileInfo reporterExe(exeDir + QStringLiteral("/crashreporter"));
-  if (!reporterExe.exists() || !reporterExe.isExecutable()) {
-    qDebug("Unable to find crash reporting application. Crash reporting will be unavailable.");
+  // Both pieces are looked for now, so that a start without either says so
+  // at once, over the sign-in window (reportInstallationProblems).
+  m_missingCrashPieces.clear();
+  for (const char* piece : {"crashreporter", "ZentCrashService"}) {
+    const QFileInfo exe(exeDir + QLatin1Char('/') + QLatin1String(piece));
+    if (!exe.isFile() || !exe.isExecutable()) m_missingCrashPieces << exe.filePath();
+  }
+  if (!m_missingCrashPieces.isEmpty()) {
+    TP_LOG("Application::setupBreakpad", TP::Core::Logging::LevelError)
+        << "Crash reporting is unavailable, missing: " << m_missingCrashPieces.join(", ");
     return;
   }
-  reporter->setCrashReporterExe(reporterExe.filePath());
+  reporter->setCrashReporterExe(exeDir + QStringLiteral("/crashreporter"));
   reporter->setRestartCommand(AppPaths::executablePath(), QCoreApplication::arguments().mid(1));
   reporter->setVersion(QString::fromLatin1(kVersion));
   // The service itself is started once the first window shows.
@@ -631,7 +639,8 @@ void Application::startServicesAfterFirstWindow() {
   m_servicesStarted = true;
   if (m_crashReporter && !m_crashReporter->installExceptionHandler(
                              AppPaths::executableDir() + QStringLiteral("/ZentCrashService")))
-    qDebug("Unable to setup Breakpad exception handler. Crash reporting will be unavailable.");
+    TP_LOG("Application::startServicesAfterFirstWindow", TP::Core::Logging::LevelError)
+        << "The crash service could not be started: crash reporting is unavailable";
   if (m_tray) return;
   m_tray = new Tray(m_menuActionProvider->action(MenuActionProvider::SignOut),
                     m_menuActionProvider->action(MenuActionProvider::Exit),
@@ -687,6 +696,11 @@ bool Application::prepareSettingsStore() {
   removeUnfinishedWrites(dataDir);
   RAZ::Settings::setPath(RAZ::Settings::Application, dataDir);
   RAZ::Settings::setPath(RAZ::Settings::Proxy, dataDir);
+  // Qt's lock beside a settings file reads what lies in its place, and a
+  // save waits on a pipe there for ever: what is no file is moved aside now,
+  // to be said with the start's other warnings (each save checks again).
+  for (const auto scope : {RAZ::Settings::Application, RAZ::Settings::Proxy})
+    RAZ::Utils::FileReads::clearForFile(RAZ::Settings::filePath(scope) + QStringLiteral(".lock"));
   // Set aside before anything is stored in it (the seeding below, too); the
   // user is told once the interface speaks the user's language.
   m_unreadableSettings = setAsideUnreadableSettings(RAZ::Settings::Application);
@@ -887,6 +901,24 @@ QString Application::missingModulesText() {
          QLatin1Char('\n') + missing.join(QLatin1Char('\n'));
 }
 
+QString Application::themeDescriptionProblemText() const {
+  if (!m_themeRegistration.ok || m_themeRegistration.registeredPath.isEmpty()) return QString();
+  const QString folder = QFileInfo(m_themeRegistration.registeredPath).absolutePath();
+  const Utils::Themes::Description d = Utils::Themes::readDescription(folder);
+  if (d.error.isEmpty()) return QString();
+  const QString file = QDir::toNativeSeparators(folder + QStringLiteral("/description.xml"));
+  const QFileInfo info(file);
+  if (!info.exists() && !info.isSymLink())
+    //: %1 is a file
+    return tr("The theme's description %1 is missing: the theme is shown, named after its "
+              "folder. Reinstalling the client restores the file.")
+        .arg(file);
+  //: %1 is a file
+  return tr("The theme's description %1 is damaged and is not read: the theme is shown, named "
+            "after its folder. Reinstalling the client restores the file.")
+      .arg(file);
+}
+
 void Application::reportInstallationProblems(QWidget* owner) {
   const QString store = Os::Store::problem();
   if (!store.isEmpty()) {
@@ -920,6 +952,24 @@ void Application::reportInstallationProblems(QWidget* owner) {
     TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << text;
     Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, owner);
   }
+  if (!m_missingCrashPieces.isEmpty()) {
+    QStringList shown;
+    for (const QString& piece : qAsConst(m_missingCrashPieces))
+      shown << QDir::toNativeSeparators(piece);
+    //: %1 lists the missing programs, one a line
+    const QString text = tr("Crash reporting is not available: these parts of the program are "
+                            "missing. Reinstalling the client restores them.") +
+                         QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
+    TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << text;
+    Dialogs::MessageWindow::showWarning(tr("Installation"), text, false, QDialogButtonBox::Ok,
+                                        owner);
+  }
+  const QString description = themeDescriptionProblemText();
+  if (!description.isEmpty()) {
+    TP_LOG("Application::initialize", TP::Core::Logging::LevelError) << description;
+    Dialogs::MessageWindow::showWarning(tr("Installation"), description, false,
+                                        QDialogButtonBox::Ok, owner);
+  }
   if (m_installSettingsNotText) {
     //: %1 is the installation's settings file
     const QString text = tr("The installation's settings file %1 is not a settings file: it was "
@@ -931,7 +981,25 @@ void Application::reportInstallationProblems(QWidget* owner) {
   }
 }
 
+void Application::reportSetAside(QWidget* owner) {
+  const auto setAside = RAZ::Utils::FileReads::takeSetAside();
+  if (setAside.isEmpty()) return;
+  QStringList moved;
+  for (const auto& entry : setAside)
+    //: %1 is where something lay, %2 where it was moved
+    moved << tr("%1, moved to %2")
+                 .arg(QDir::toNativeSeparators(entry.first),
+                      QDir::toNativeSeparators(entry.second));
+  const QString text = tr("Where the program keeps its own files, something that is no file was "
+                          "found (a pipe, a device, a folder or a link to one of those). It was "
+                          "moved aside, and the program goes on without it:") +
+                       QLatin1Char('\n') + moved.join(QLatin1Char('\n'));
+  TP_LOG("Application::reportSetAside", TP::Core::Logging::LevelError) << text;
+  Dialogs::MessageWindow::showWarning(tr("Settings"), text, false, QDialogButtonBox::Ok, owner);
+}
+
 void Application::reportSettingsProblems(const UnreadableSettings& unreadable, QWidget* owner) {
+  reportSetAside(owner);
   if (!unreadable.isEmpty()) {
     const QString problem = RAZ::Utils::FileWrites::shownReason(unreadable.reason);
     const QString text =
@@ -1281,15 +1349,23 @@ void Application::ensureUserSettingsDirExists(QDir& dir, const QString& name) {
   if (m_userDir.exists()) {
     TP_LOG("Application::ensureUserSettingsDirExists", TP::Core::Logging::LevelInformation)
         << "Opening existing path";
-  } else if (!m_userDir.mkpath(QStringLiteral("."))) {
+  } else if (!RAZ::Utils::makePrivatePath(path)) {
     TP_LOG("Application::ensureUserSettingsDirExists", TP::Core::Logging::LevelError)
         << "Unable to create data path";
   } else {
     TP_LOG("Application::ensureUserSettingsDirExists", TP::Core::Logging::LevelInformation)
         << "Datapath created";
   }
+  // The account's settings, history and logs are the user's alone, as the
+  // data folder that holds them (a folder an older start made is closed too).
+  if (m_userDir.exists())
+    QFile::setPermissions(path,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   RAZ::Settings::removeLeftovers(path);
   RAZ::Settings::setPath(RAZ::Settings::User, path);
+  // As at start (prepareSettingsStore): said once the session's window shows.
+  RAZ::Utils::FileReads::clearForFile(RAZ::Settings::filePath(RAZ::Settings::User) +
+                                      QStringLiteral(".lock"));
   // Said once the session's window shows: said now, the warning would open
   // over the sign-in window and end up under the main window.
   m_unreadableUserSettings = setAsideUnreadableSettings(RAZ::Settings::User);

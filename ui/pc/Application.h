@@ -361,6 +361,12 @@ class Application : public QtSingleApplication {
   // Tells the user what start-up found of the installation's own files
   // (the branding file, a missing settings file).
   void reportInstallationProblems(QWidget* owner);
+  // Tells what was moved aside from the place of a file of the program's
+  // own (RAZ::Utils::FileReads::clearForFile), each once.
+  void reportSetAside(QWidget* owner);
+  // What is wrong with the shown theme's description, for the user; empty
+  // when nothing is.
+  QString themeDescriptionProblemText() const;
 
   // The wiring of an opened session, in the order cbSessionOpened runs it.
   // Each step puts what it makes into the session scope and registers there
@@ -470,6 +476,8 @@ class Application : public QtSingleApplication {
   // Set as the application object is destroyed: no more retranslation.
   bool m_tearingDown = false;
   bool m_installSettingsMissing = false;
+  // The crash reporting pieces not found beside the program, said at start.
+  QStringList m_missingCrashPieces;
   // The installation's settings file is no settings text: not copied.
   bool m_installSettingsNotText = false;
   // The user was told in this session that the history cannot be saved.

@@ -237,8 +237,47 @@ QVector<QPair<int, int>> historyRanges(const QByteArray& raw, const QByteArray& 
   }
 }
 
-// Whether the file of older records holds the move `id`: looked for from
-// its end, where the last move lies, a piece at a time.
+// The line of `file` around `at` (without its end), with where it starts.
+// A line holds one move: up to its records, read whole.
+QByteArray lineAround(QFile& file, qint64 at, qint64* start) {
+  const qint64 piece = 64 * 1024;
+  qint64 from = at;
+  // Back to the end of the line before, a piece at a time.
+  while (from > 0) {
+    const qint64 begin = qMax<qint64>(0, from - piece);
+    if (!file.seek(begin)) return QByteArray();
+    const QByteArray text = file.read(from - begin);
+    const int newline = text.lastIndexOf('\n');
+    if (newline >= 0) {
+      from = begin + newline + 1;
+      break;
+    }
+    from = begin;
+  }
+  QByteArray line;
+  if (!file.seek(from)) return QByteArray();
+  for (;;) {
+    const QByteArray text = file.read(piece);
+    const int newline = text.indexOf('\n');
+    line += newline >= 0 ? text.left(newline) : text;
+    if (newline >= 0 || text.size() < piece) break;
+  }
+  *start = from;
+  return line;
+}
+
+// Whether `line` is a move written whole: its records end it, so a line cut
+// short by an end of the program or a full disk is no move at all, whatever
+// its head says.
+bool wholeMove(const QByteArray& line, const QByteArray& id) {
+  const QJsonObject move = QJsonDocument::fromJson(line).object();
+  return move.value(QStringLiteral("records")).isArray() &&
+         (id.isEmpty() || move.value(QStringLiteral("move")).toString().toUtf8() == id);
+}
+
+// Whether the file of older records holds the move `id` whole: looked for
+// from its end, where the last move lies, a piece at a time. Its mark alone
+// is no proof: the head of a move is written before its records.
 bool olderHolds(const QString& path, const QByteArray& id) {
   const QFileInfo info(path);
   if (!info.isFile()) return false;
@@ -252,7 +291,12 @@ bool olderHolds(const QString& path, const QByteArray& id) {
     // Each piece reaches into the next, so a mark across two is found.
     const qint64 length = qMin<qint64>(end - from + needle.size(), file.size() - from);
     if (!file.seek(from)) return false;
-    if (file.read(length).contains(needle)) return true;
+    const QByteArray text = file.read(length);
+    for (int at = text.lastIndexOf(needle); at >= 0;
+         at = at > 0 ? text.lastIndexOf(needle, at - 1) : -1) {
+      qint64 start = 0;
+      if (wholeMove(lineAround(file, from + at, &start), id)) return true;
+    }
     end = from;
   }
   return false;
@@ -289,7 +333,8 @@ bool Comms::Initialize(const QString& path,
     return false;
   }
   const QFileInfo info(path);
-  if (!QDir().mkpath(info.absolutePath())) {
+  // A folder made here holds the history: the user's alone, as the data folder.
+  if (!RAZ::Utils::makePrivatePath(info.absolutePath())) {
     TP_LOG("RAZ::Databases::Comms::Initialize", TP::Core::Logging::LevelError)
         << "Cannot create the folder of the database " << path;
     return false;
@@ -627,14 +672,24 @@ bool Comms::appendOlder(const QByteArray& records, const QByteArray& id, bool* c
         << "Cannot open " << path << " (" << reason << "): the database keeps its older records";
     return false;
   }
-  // Nothing was kept there yet (a write that failed may have left it empty).
-  *created = file.size() == 0;
-  // A line cut short by an earlier write that failed ends before the next.
+  // A move cut short by an end of the program (its records never whole)
+  // is no move: it is made again from the database, so its remains go.
+  qint64 before = file.size();
   QByteArray head;
-  if (file.size() > 0 && file.seek(file.size() - 1)) {
+  if (before > 0 && file.seek(before - 1)) {
     char last = 0;
-    if (file.getChar(&last) && last != '\n') head += '\n';
+    if (file.getChar(&last) && last != '\n') {
+      qint64 start = 0;
+      const QByteArray line = lineAround(file, before - 1, &start);
+      if (!wholeMove(line, QByteArray()) && file.resize(start))
+        before = start;
+      else
+        head += '\n';
+    }
   }
+  // Nothing was kept there yet (a write that failed left it as it was).
+  *created = before == 0;
+  file.seek(before);
   const QByteArray owner =
       QJsonDocument(QJsonArray{ownerKey(ownAddress())}).toJson(QJsonDocument::Compact);
   head += "{\"owner\":" + owner.mid(1, owner.size() - 2) + ",\"move\":\"" + id + "\",\"records\":";
@@ -647,6 +702,15 @@ bool Comms::appendOlder(const QByteArray& records, const QByteArray& id, bool* c
     RAZ::Utils::FileWrites::recordFailure(path, QString::fromLocal8Bit(std::strerror(errno)));
   }
 #endif
+  // An append that failed is undone: the move stays in the database, and
+  // what was written of it is no move a later start could take as made.
+  if (!written) {
+    const bool undone = file.resize(before);
+    if (undone && before == 0 && missing) {
+      file.close();
+      QFile::remove(path);
+    }
+  }
   if (!written)
     TP_LOG("RAZ::Databases::Comms::appendOlder", TP::Core::Logging::LevelError)
         << "Cannot write " << path << ": the database keeps its older records";

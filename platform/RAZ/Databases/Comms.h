@@ -43,8 +43,11 @@ namespace Databases {
 // JSON ({"owner": own address, "move": its mark, "records": [...]}). The
 // database is written first, without them but holding the move under its
 // mark ("moving"), then the line: a program ended between the two makes the
-// move at its next start only when the file of older records lacks the
-// mark, so a move is written there once. What the file held beyond the
+// move at its next start only when the file of older records lacks it
+// whole (its mark on a line whose records are complete: the head with the
+// mark is written first), so a move is written there once and never taken
+// as made before it was. An append that fails (a full disk) is undone, and
+// a line cut short by an end is cleared at the next append. What the file held beyond the
 // newest is moved as it is read, marked by its text's digest (a start ended
 // before the database was written again finds it there and does not move it
 // again); records pushed out later by new ones at the next write. historyMovedAside() tells of the

@@ -111,7 +111,7 @@ bool CredentialsManager::load() {
     return false;
   }
   const QFileInfo info(m_path);
-  if (!QDir().mkpath(info.absolutePath())) {
+  if (!makePrivatePath(info.absolutePath())) {
     TP_LOG("RAZ::Utils::Credentials::CredentialsManager::load", TP::Core::Logging::LevelFatal)
         << "Cannot create the credentials folder " << info.absolutePath();
     return false;
@@ -197,6 +197,13 @@ bool CredentialsManager::save() {
     return false;
   }
 
+  // A link to a file is written through: the link stays the user's.
+  QString linkProblem;
+  const QString target = FileWrites::replacedFile(m_path, &linkProblem);
+  if (target.isEmpty()) {
+    FileWrites::recordFailure(QDir::toNativeSeparators(m_path), linkProblem);
+    return false;
+  }
   // Marked as a temporary: the sweep at start takes it if a kill left it,
   // and never a copy of the user's named like one ("credentials.dat.new").
   QString temp;
@@ -207,7 +214,7 @@ bool CredentialsManager::save() {
   QString createError;
   bool created = false;
   for (int attempt = 0; attempt < 8 && !created; ++attempt) {
-    temp = FileWrites::temporaryName(m_path);
+    temp = FileWrites::temporaryName(target);
     file.reset(newFile(temp));
     created = FileWrites::createExclusive(*file, 0600, &createError);
   }
@@ -224,7 +231,7 @@ bool CredentialsManager::save() {
   file->close();
   int renameError = 0;
   if (written &&
-      std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(m_path).constData()) != 0)
+      std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0)
     renameError = errno;
   if (!written || renameError != 0) {
     TP_LOG("RAZ::Utils::Credentials::CredentialsManager::save", TP::Core::Logging::LevelError)

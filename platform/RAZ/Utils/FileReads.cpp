@@ -1,11 +1,15 @@
 #include "RAZ/Utils/FileReads.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <TP/Core/Logging.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -27,7 +31,51 @@ FileReads::Outcome refuse(const QString& path, const QString& why, QString* prob
   return Outcome::Refused;
 }
 
+QMutex& setAsideMutex() {
+  static QMutex m;
+  return m;
+}
+
+QList<QPair<QString, QString>>& setAsideList() {
+  static QList<QPair<QString, QString>> list;
+  return list;
+}
+
 }  // namespace
+
+bool clearForFile(const QString& path, QString* aside) {
+  if (openable(path)) return true;
+  const QFileInfo info(path);
+  QString to = path + QStringLiteral(".notafile");
+  if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+    to += QLatin1Char('.') +
+          QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+  const QString what = info.isSymLink() ? QStringLiteral("a link to no file")
+                       : info.isDir()   ? QStringLiteral("a folder")
+                                        : QStringLiteral("not a file");
+  // A rename moves the entry itself: nothing in its place is opened.
+  if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(to).constData()) != 0) {
+    TP_LOG("RAZ::Utils::FileReads::clearForFile", TP::Core::Logging::LevelError)
+        << path << " is " << what << " and could not be moved aside ("
+        << QString::fromLocal8Bit(std::strerror(errno)) << "): it is left as it is, unopened";
+    return false;
+  }
+  TP_LOG("RAZ::Utils::FileReads::clearForFile", TP::Core::Logging::LevelError)
+      << path << " was " << what << ": moved aside as " << to;
+  {
+    QMutexLocker lock(&setAsideMutex());
+    setAsideList() << qMakePair(path, to);
+  }
+  if (aside) *aside = to;
+  return true;
+}
+
+QList<QPair<QString, QString>> takeSetAside() {
+  QMutexLocker lock(&setAsideMutex());
+  QList<QPair<QString, QString>> list;
+  list.swap(setAsideList());
+  return list;
+}
 
 bool openable(const QString& path, QString* problem) {
   const QFileInfo info(path);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QtGlobal>
 
@@ -28,6 +30,22 @@ Outcome read(const QString& path, qint64 maxBytes, QByteArray* data, QString* pr
 // Whether `path` may be opened without waiting: missing, or a regular file
 // (after links). `problem` says why not.
 bool openable(const QString& path, QString* problem = nullptr);
+
+// Clears the place of a file this program opens, locks or replaces in its
+// own folders (a lock file, above all: Qt's lock reads what lies in its
+// place, and waits on a pipe, or reads a device without end): true when
+// `path` is missing or a regular file (after links). Anything else there (a
+// pipe, a device, a socket, a folder, a link to one of those or to nothing)
+// is moved aside, the link itself and never what it points to, as
+// "<path>.notafile" (with the time added when that name is taken), logged
+// and listed in setAside(); true then, with its new name in `aside`. False,
+// logged, when it could not be moved: the caller leaves it alone and does
+// not open it.
+bool clearForFile(const QString& path, QString* aside = nullptr);
+
+// What clearForFile() moved aside in this run, as "<path>" -> "<aside>",
+// oldest first; takeSetAside() also forgets them, so that each is told once.
+QList<QPair<QString, QString>> takeSetAside();
 
 }  // namespace FileReads
 }  // namespace Utils

@@ -21,6 +21,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -33,6 +34,18 @@ namespace {
 
 std::atomic<quint64> g_failures{0};
 std::atomic<qint64> g_bytesLeft{-1};
+
+// What simulateKill() set, under mutex().
+struct KillAt {
+  QString path;
+  int nth = 0;
+  int percent = 0;
+};
+
+KillAt& killAt() {
+  static KillAt at;
+  return at;
+}
 
 QMutex& mutex() {
   static QMutex m;
@@ -172,6 +185,19 @@ QString lastFailureShown() {
 
 bool write(QFileDevice& file, const QByteArray& data, QString* error, const QString& recordAs) {
   QString reason;
+#ifdef Q_OS_UNIX
+  {
+    QMutexLocker lock(&mutex());
+    KillAt& at = killAt();
+    if (!at.path.isEmpty() && (recordAs.isEmpty() ? file.fileName() : recordAs) == at.path &&
+        --at.nth == 0) {
+      const qint64 part = data.size() * at.percent / 100;
+      if (part > 0) file.write(data.constData(), part);
+      file.flush();
+      ::raise(SIGKILL);
+    }
+  }
+#endif
   qint64 allowed = data.size();
   bool full = false;
   const qint64 left = g_bytesLeft.load();
@@ -319,9 +345,29 @@ int removeLeftovers(const QString& path) {
   return removed;
 }
 
-bool replace(const QString& path, const QByteArray& data, int mode, QString* error) {
+QString replacedFile(const QString& path, QString* problem) {
+  const QFileInfo info(path);
+  if (!info.isSymLink()) return path;
+  // After every link in the chain: a link to a link to a pipe is no file.
+  if (!info.isFile()) {
+    if (problem) *problem = QStringLiteral("not a file");
+    return QString();
+  }
+  return info.canonicalFilePath();
+}
+
+bool replace(const QString& userPath, const QByteArray& data, int mode, QString* error) {
+  QString reason;
+  const QString path = replacedFile(userPath, &reason);
+  if (path.isEmpty()) {
+    TP_LOG("RAZ::Utils::FileWrites::replace", TP::Core::Logging::LevelError)
+        << userPath << " is a link to no file: left as it is";
+    recordFailure(QDir::toNativeSeparators(userPath), reason);
+    if (error) *error = reason;
+    return false;
+  }
   sweepOnce(path);
-  QString temp, reason;
+  QString temp;
   bool ok = writeTemporary(path, data, mode, temp, reason);
   if (ok &&
       std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
@@ -380,6 +426,11 @@ bool create(const QString& path, const QByteArray& data, int mode, bool* existed
 
 void simulateFullDisk(qint64 bytesLeft) { g_bytesLeft.store(bytesLeft < 0 ? -1 : bytesLeft); }
 
+void simulateKill(const QString& path, int nth, int percent) {
+  QMutexLocker lock(&mutex());
+  killAt() = KillAt{path, nth, percent};
+}
+
 }  // namespace FileWrites
 
 namespace {
@@ -403,6 +454,11 @@ PrivateCreation::~PrivateCreation() {
   ::umask(mode_t(m_previous));
 #endif
   creationMutex().unlock();
+}
+
+bool makePrivatePath(const QString& path) {
+  const PrivateCreation closed;
+  return QDir().mkpath(path);
 }
 
 }  // namespace Utils

@@ -49,10 +49,18 @@ constexpr char kTemporaryMark[] = ".zent-tmp-";
 // A new random temporary's name for `path` ("<path>.zent-tmp-XXXXXX").
 QString temporaryName(const QString& path);
 
+// The file a replacement of `path` writes: `path` itself, or, when it is a
+// link to a regular file (a list the user keeps in a folder of their own),
+// that file, so that the link stays and what it names is what changes.
+// Empty, with why in `problem`, for a link to anything else or to nothing:
+// that is left as it is.
+QString replacedFile(const QString& path, QString* problem = nullptr);
+
 // Makes `data` the whole content of `path`: written and flushed into a new
 // temporary beside it (temporaryName(), created with `mode` from its first
-// byte), then renamed over it. False when any step fails; the old file then
-// stays as it was, the temporary is gone and the failure is recorded.
+// byte), then renamed over it. A link is written through (replacedFile()).
+// False when any step fails; the old file then stays as it was, the
+// temporary is gone and the failure is recorded.
 bool replace(const QString& path, const QByteArray& data, int mode = 0600,
              QString* error = nullptr);
 
@@ -92,6 +100,12 @@ QString fullDiskText();
 // does). A negative value lifts it.
 void simulateFullDisk(qint64 bytesLeft);
 
+// Tests only: the process is killed (SIGKILL) at its `nth` write (from 1)
+// through write() of the file recorded as `path`, once `percent` of that
+// write's bytes reached the file, as a power cut would end it there. An
+// empty `path` lifts it.
+void simulateKill(const QString& path, int nth, int percent);
+
 }  // namespace FileWrites
 
 // While one exists, whatever this process creates (a file, a folder) is
@@ -116,6 +130,10 @@ class PrivateCreation {
  private:
   unsigned m_previous = 0;
 };
+
+// Makes the folder `path` and any missing above it, each the user's alone
+// from the start (PrivateCreation); true when it is there.
+bool makePrivatePath(const QString& path);
 
 // Tells whether a write failed since it was made: a window makes one before
 // it saves and asks it afterwards, so that one save tells the user once

@@ -41,10 +41,26 @@ void makePrivateFolder(const QString& folder) {
 bool openPrivateForAppend(QFile& file, const QString& path) {
   // A QFile once opened on a descriptor keeps no file name for a reopening.
   file.setFileName(path);
-  const int fd =
-      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-  // Qt's open then says why it cannot be opened.
-  if (fd < 0) return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+  // Opened without waiting, and kept only when it is a file: a pipe in the
+  // log's place would hold the program at the opening (until a reader came),
+  // and a device would take the records. Such a place is left as it is, and
+  // the program logs nowhere.
+  int fd = ::open(QFile::encodeName(path).constData(),
+                  O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+  struct stat status {};
+  if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+    ::close(fd);
+    std::fprintf(stderr, "The log file %s is no file: left as it is, not written\n",
+                 QFile::encodeName(path).constData());
+    return false;
+  }
+  if (fd < 0) {
+    const QFileInfo info(path);
+    if ((info.exists() || info.isSymLink()) && !info.isFile()) return false;
+    // Qt's open then says why it cannot be opened.
+    return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   ::fchmod(fd, 0600);
   if (file.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text,
                 QFileDevice::AutoCloseHandle))
@@ -156,7 +172,9 @@ void applyConfigurationLocked(State& s, const QString& path) {
   s.fileName = QString::fromLatin1(kDefaultLogFileName);
   s.maxBytes = kDefaultMaxBytes;
   s.keep = kDefaultKeep;
-  if (!QFileInfo::exists(path)) return;
+  // Only a file is read: a pipe in its place would hold the start, a device
+  // feed it without end.
+  if (!QFileInfo(path).isFile()) return;
   QSettings config(path, QSettings::IniFormat);
   const QString name = config.value(QStringLiteral("Logging/fileName")).toString();
   // Only a plain file name: the configuration must not move the log elsewhere.

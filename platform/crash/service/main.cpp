@@ -194,7 +194,23 @@ int serve(const QStringList& args) {
   // One service per user serves every instance of the program.
   QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (runtime.isEmpty()) runtime = QDir::tempPath();
-  QLockFile lock(QDir(runtime).filePath(QStringLiteral("ZENT_crash_pipe-%1.lock").arg(getuid())));
+  const QString lockPath =
+      QDir(runtime).filePath(QStringLiteral("ZENT_crash_pipe-%1.lock").arg(getuid()));
+  // Qt's lock reads what lies in its place: a pipe there would hold the
+  // service for ever, a device feed it without end. Anything that is no
+  // file (after links) is moved aside, the entry itself.
+  const QFileInfo lockInfo(lockPath);
+  if ((lockInfo.exists() || lockInfo.isSymLink()) && !lockInfo.isFile()) {
+    const QString aside = lockPath + QStringLiteral(".notafile");
+    if (std::rename(QFile::encodeName(lockPath).constData(),
+                    QFile::encodeName(aside).constData()) != 0) {
+      complain(QStringLiteral("%1 is no file and cannot be moved aside: %2")
+                   .arg(lockPath, QString::fromLocal8Bit(std::strerror(errno))));
+      return 1;
+    }
+    complain(QStringLiteral("%1 was no file: moved aside as %2").arg(lockPath, aside));
+  }
+  QLockFile lock(lockPath);
   if (!lock.tryLock(0)) return 1;
 
   QTimer watch;

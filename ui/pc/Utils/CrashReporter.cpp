@@ -66,7 +66,7 @@ bool CrashReporter::writeInfoFile() {
         << "no data folder; crash-info file not written";
     return false;
   }
-  if (!QDir().mkpath(m_dataFolder)) {
+  if (!RAZ::Utils::makePrivatePath(m_dataFolder)) {
     TP_LOG("CrashReporter::writeInfoFile", TP::Core::Logging::LevelWarning)
         << "cannot create " << m_dataFolder;
     return false;

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include <RAZ/Settings.h>
+#include <RAZ/Utils/FileReads.h>
 #include <RAZ/Utils/Path.h>
 #include <TP/Core/Logging.h>
 #include "Utils/SettingsKeys.h"
@@ -26,6 +27,8 @@ namespace {
 
 const char* const kFallbackTheme = "default";
 const char* const kPackage = "resources.rcc";
+// A theme's description is a few lines: anything far larger is no description.
+const qint64 kMaxDescriptionBytes = 64 * 1024;
 
 QString settingText(RAZ::Settings::SettingsType scope, const QString& key) {
   const QVariant v = RAZ::Settings(scope).value(key);
@@ -265,15 +268,23 @@ QString failureText(const Registration& registration, const QString& programDir,
 Description readDescription(const QString& themeFolder) {
   Description d;
   d.name = QFileInfo(themeFolder).fileName();
-  QFile file(themeFolder + QStringLiteral("/description.xml"));
-  if (!file.open(QIODevice::ReadOnly)) {
-    d.error = QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString());
+  const QString path = themeFolder + QStringLiteral("/description.xml");
+  // Read only when it is a file of a description's size: a pipe in its
+  // place would hold the start.
+  QByteArray text;
+  QString problem;
+  const auto read = RAZ::Utils::FileReads::read(path, kMaxDescriptionBytes, &text, &problem);
+  if (read != RAZ::Utils::FileReads::Outcome::Read) {
+    d.error =
+        QStringLiteral("cannot read %1: %2")
+            .arg(path, read == RAZ::Utils::FileReads::Outcome::Missing ? QStringLiteral("missing")
+                                                                       : problem);
     TP_LOG("Utils::Themes::readDescription", TP::Core::Logging::LevelWarning) << d.error;
     return d;
   }
-  QXmlStreamReader xml(&file);
+  QXmlStreamReader xml(text);
   QString name;
-  QString text;
+  QString description;
   bool sawTheme = false;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
@@ -281,20 +292,20 @@ Description readDescription(const QString& themeFolder) {
       sawTheme = true;
       name = xml.attributes().value(QStringLiteral("name")).toString().trimmed();
     } else if (sawTheme && xml.name() == QLatin1String("description")) {
-      text = xml.readElementText().trimmed();
+      description = xml.readElementText().trimmed();
     }
   }
   if (xml.hasError() || !sawTheme) {
     d.error = xml.hasError() ? QStringLiteral("malformed %1 (line %2): %3")
-                                   .arg(file.fileName())
+                                   .arg(path)
                                    .arg(xml.lineNumber())
                                    .arg(xml.errorString())
-                             : QStringLiteral("%1 holds no theme element").arg(file.fileName());
+                             : QStringLiteral("%1 holds no theme element").arg(path);
     TP_LOG("Utils::Themes::readDescription", TP::Core::Logging::LevelWarning) << d.error;
     return d;
   }
   if (!name.isEmpty()) d.name = name;
-  d.description = text;
+  d.description = description;
   return d;
 }
 
