@@ -335,9 +335,10 @@ class TestMainWindowParts : public QObject {
   void activeSelectionNamesParties() {
     Stage stage;
     CommunicationSession* first = stage.make(kParties[0], 1);
-    CommunicationSession* chat = stage.make(kParties[4], 1);
+    // A second call is what lists a party twice (a chat joins the call).
+    CommunicationSession* held = stage.make(kParties[1], 1);
     CommunicationSession* second = stage.make(kParties[0], 2);
-    QVERIFY(first && chat && second);
+    QVERIFY(first && held && held != first && second);
     RAZ::Models::ActiveCommsModel model(&stage.controller);
     QCOMPARE(model.rowCount(), 3);
     QItemSelectionModel selection(&model);
@@ -362,9 +363,12 @@ class TestMainWindowParts : public QObject {
     QVERIFY(selectedRows(selection).isEmpty());
     // A session that ends leaves the list and the selection.
     handler.select(1, 0);
-    stage.controller.closeSession(chat);
+    stage.controller.closeSession(held);
     QCOMPARE(model.rowCount(), 2);
     QVERIFY(selectedRows(selection).isEmpty());
+    // A chat with a party joins the party's call: no row of its own.
+    QCOMPARE(stage.make(kParties[4], 2), second);
+    QCOMPARE(model.rowCount(), 2);
   }
 
   // --- drops onto active communications ------------------------------

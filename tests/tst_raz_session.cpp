@@ -430,15 +430,14 @@ class TestRazSession : public QObject {
     QVERIFY(call->getCall());
     QCOMPARE(call->getCall()->remoteAddress(), QString("+4930100101"));
 
+    // A chat with Alice joins her call's session: one party, one session.
     emit api.createChat({alice, nullptr});
-    QVERIFY(created.wait(ZentTest::kWaitMs));
-    auto* chat = qvariant_cast<RAZ::Controllers::CommunicationSession*>(created.last().at(0));
-    QVERIFY(chat->property("chatActive").toBool());
+    QVERIFY(call->property("chatActive").toBool());
     emit api.createWebCollabSession({});
     emit api.createWebCollabSession({"felix.brandt@client.example"});
     QVERIFY(created.wait(ZentTest::kWaitMs));
-    QCOMPARE(created.count(), 3);
-    QCOMPARE(static_cast<RAZ::Controllers::CommsSessionController*>(comms)->commsList().size(), 3);
+    QCOMPARE(created.count(), 2);
+    QCOMPARE(static_cast<RAZ::Controllers::CommsSessionController*>(comms)->commsList().size(), 2);
     api.Uninitialize();
     QVERIFY(!api.isInitialized());
   }

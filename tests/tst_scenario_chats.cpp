@@ -33,6 +33,7 @@
 #include <RAZ/Controllers/XmppChatController.h>
 #include <RAZ/Demo/ChatDemo.h>
 #include <RAZ/Demo/Service.h>
+#include <RAZ/Models/Timeline.h>
 #include <RAZ/Sessions/SessionManagerBase.h>
 
 #include "Application.h"
@@ -48,6 +49,7 @@
 #include "dialogs/XmppPasswordDialog.h"
 #include "libqml/components/CommunicationsWindow.h"
 #include "libqml/components/CommunicationsWindowLayout.h"
+#include "libqml/components/ContactCard.h"
 #include "libqml/components/MainWindow.h"
 #include "libqml/items/WebView.h"
 #include "libqml/window/View.h"
@@ -244,6 +246,65 @@ ZentTest::MenuEntry entryOf(QMenu* menu, const QString& text) {
   for (const ZentTest::MenuEntry& e : ZentTest::menuEntries(menu))
     if (e.text == text) return e;
   return ZentTest::MenuEntry();
+}
+
+// Alice's one session, with one running row and one window, `open`.
+QString aliceInOneWindow(const QPointer<QML::CommunicationsWindow>& open) {
+  int built = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QML::CommunicationsWindow*>(w)) ++built;
+  if (open && open->isVisible() && built == 1 && openSessions().size() == 1 &&
+      activeRowTexts() == kAliceName)
+    return QString();
+  return QStringLiteral("%1 windows (%2), %3 sessions, rows \"%4\"")
+      .arg(built)
+      .arg(open && open->isVisible() ? "the first shown" : "the first gone")
+      .arg(openSessions().size())
+      .arg(activeRowTexts());
+}
+
+// What the history recorded since `before` (its record ids then), as
+// "direction kind" of each new record, oldest first.
+QStringList historySince(const QSet<int>& before) {
+  QStringList told;
+  const auto records = sessionManager()->callLog()->records();
+  QList<RAZ::Models::CallLog::Record> fresh;
+  for (const RAZ::Models::CallLog::Record& r : records)
+    if (!before.contains(r.id)) fresh << r;
+  std::sort(fresh.begin(), fresh.end(),
+            [](const auto& a, const auto& b) { return a.start < b.start; });
+  for (const RAZ::Models::CallLog::Record& r : qAsConst(fresh))
+    told << QStringLiteral("%1 %2 %3").arg(r.contactId).arg(r.direction).arg(r.kind);
+  return told;
+}
+
+QSet<int> historyIds() {
+  QSet<int> ids;
+  const auto records = sessionManager()->callLog()->records();
+  for (const RAZ::Models::CallLog::Record& r : records) ids.insert(r.id);
+  return ids;
+}
+
+// Her running row says her call is connected (beside a chat the window
+// shows the call in its footer alone).
+QString callActive() {
+  return activeMainScene().waitText(QStringLiteral("activeCommDetails"),
+                                    QStringLiteral("Call Active"));
+}
+
+// Selects the row (a click) and clicks the main window's button.
+QString clickWithRowSelected(const QString& rowName, const QString& text, const QString& button) {
+  SceneDriver main = activeMainScene();
+  QString problem;
+  if (!main.isVisible(button)) {
+    problem = main.click(QStringLiteral("leftPaneButton0"));
+    if (problem.isEmpty()) problem = main.waitVisible(button);
+    if (!problem.isEmpty()) return problem;
+  }
+  QQuickItem* row = main.row(rowName, text, &problem);
+  if (!row) return problem;
+  problem = main.click(row);
+  return problem.isEmpty() ? main.click(button) : problem;
 }
 
 // The messages logged since the last call that contain `text`.
@@ -1594,6 +1655,219 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
       return main.doubleClick(rows.first());
     }));
     REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
+  }
+
+  // A call to or from Alice while her chat is open runs in the chat's
+  // session, however it starts: her call, the contact's Call and Video
+  // Call, the call button, her card, her call in the history, the chat's
+  // running row. One running row, one window, where the call is answered
+  // and ended while the chat goes on; the history tells each call.
+  void aCallJoinsTheOpenChat() {
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(openChatWith(kAliceName, &window));
+    QPointer<QML::CommunicationsWindow> open(window);
+    using Log = RAZ::Models::CallLog;
+    const auto menuCall = [](const QString& entry) {
+      QMenu* menu = nullptr;
+      QString problem = Scenario::openContactMenu(kAliceName, &menu);
+      QStringList path{entry};
+      for (const ZentTest::MenuEntry& e : ZentTest::menuEntries(menu))
+        if (e.text == entry && e.hasSubmenu) path << QString::fromLatin1(kAliceWork);
+      return problem.isEmpty() ? ZentTest::triggerMenuEntry(menu, path) : problem;
+    };
+    struct Route {
+      QString name;
+      std::function<QString()> start;
+      int direction;
+      int kind;
+    };
+    const QList<Route> routes = {
+        {"her call",
+         [] {
+           const QString answer = Scenario::control("incoming-call 101");
+           return answer == QLatin1String("ok") ? QString() : answer;
+         },
+         Log::Incoming, Log::Audio},
+        {"contact's Call", [&] { return menuCall(QStringLiteral("Call")); }, Log::Outgoing,
+         Log::Audio},
+        {"contact's Video Call", [&] { return menuCall(QStringLiteral("Video Call")); },
+         Log::Outgoing, Log::Video},
+        {"call button",
+         [] {
+           return clickWithRowSelected(QStringLiteral("contactRow"), kAliceName,
+                                       QStringLiteral("callButton"));
+         },
+         Log::Outgoing, Log::Audio},
+        {"card",
+         [] {
+           QMenu* menu = nullptr;
+           QString problem = Scenario::openContactMenu(kAliceName, &menu);
+           if (problem.isEmpty())
+             problem = ZentTest::triggerMenuEntry(menu, {QStringLiteral("View Profile")});
+           QML::ContactCard* card = nullptr;
+           if (problem.isEmpty()) problem = ZentTest::waitForWindow<QML::ContactCard>(&card);
+           SceneDriver actions;
+           if (problem.isEmpty()) problem = sceneWith(card, QStringLiteral("action2"), &actions);
+           if (problem.isEmpty()) problem = actions.click(QStringLiteral("action2"));
+           if (card) card->close();
+           return problem;
+         },
+         Log::Outgoing, Log::Audio},
+        {"history",
+         [] {
+           SceneDriver main = activeMainScene();
+           QString problem = main.click(QStringLiteral("leftPaneButton2"));
+           if (problem.isEmpty()) problem = main.waitVisible(QStringLiteral("historyRow"));
+           // Scrolled to its top, where the newest entry is (an earlier
+           // visit may have left it further down).
+           if (QQuickItem* list = main.anyItem(QStringLiteral("historyList")))
+             QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+           QList<QQuickItem*> rows = main.items(QStringLiteral("historyRow"));
+           std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+             return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
+           });
+           if (problem.isEmpty() && rows.isEmpty()) problem = QStringLiteral("no history");
+           return problem.isEmpty() ? main.doubleClick(rows.first()) : problem;
+         },
+         Log::Outgoing, Log::Audio},
+        {"running row",
+         [] {
+           return clickWithRowSelected(QStringLiteral("activeCommRow"), kAliceName,
+                                       QStringLiteral("callButton"));
+         },
+         Log::Outgoing, Log::Audio},
+    };
+    for (const Route& route : routes) {
+      const auto check = [&route](const QString& problem) {
+        return problem.isEmpty() ? problem : route.name + QStringLiteral(": ") + problem;
+      };
+      const QSet<int> before = historyIds();
+      REQUIRE(check(route.start()));
+      SceneDriver footer;
+      if (route.direction == Log::Incoming) {
+        // Her call rings in the chat's window, which comes forward.
+        REQUIRE(check(sceneWith(open, QStringLiteral("answerButton"), &footer)));
+        QTRY_VERIFY_WITH_TIMEOUT(open->isActiveWindow(), ZentTest::kWaitMs);
+        REQUIRE(check(aliceInOneWindow(open)));
+        REQUIRE(check(footer.click(QStringLiteral("answerButton"))));
+      }
+      REQUIRE(check(callActive()));
+      REQUIRE(check(aliceInOneWindow(open)));
+      REQUIRE(check(sceneWith(open, QStringLiteral("endButton"), &footer)));
+      REQUIRE(check(footer.click(QStringLiteral("endButton"))));
+      QTRY_VERIFY_WITH_TIMEOUT(openSessions().size() == 1 && !openSessions().first()->callActive(),
+                               ZentTest::kWaitMs);
+      REQUIRE(check(aliceInOneWindow(open)));
+      REQUIRE(check(SceneDriver::of(open).waitVisible(QStringLiteral("messageInput"))));
+      QCOMPARE(
+          historySince(before),
+          QStringList{QStringLiteral("%1 %2 %3").arg(kAlice).arg(route.direction).arg(route.kind)});
+    }
+    // The chat went on all along; closed, it ends and is told as a chat.
+    const QSet<int> before = historyIds();
+    open->close();
+    QTRY_VERIFY_WITH_TIMEOUT(openSessions().isEmpty() && !open, ZentTest::kWaitMs);
+    QCOMPARE(historySince(before),
+             QStringList{QStringLiteral("%1 %2 %3").arg(kAlice).arg(Log::Outgoing).arg(Log::Chat)});
+  }
+
+  // A chat with Alice while her call runs joins the call's session,
+  // however it starts: the contact's Chat, the chat button on her contact
+  // or on the call's running row, her message. The call ends and the chat
+  // stays in the window; the history tells the call and the chat.
+  void aChatJoinsTheRunningCall() {
+    REQUIRE(Scenario::signIn());
+    using Log = RAZ::Models::CallLog;
+    struct Route {
+      QString name;
+      std::function<QString()> start;
+      int direction;
+    };
+    const QList<Route> routes = {
+        {"contact's Chat",
+         [] {
+           QMenu* menu = nullptr;
+           QString problem = Scenario::openContactMenu(kAliceName, &menu);
+           return problem.isEmpty() ? ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")})
+                                    : problem;
+         },
+         Log::Outgoing},
+        {"chat button",
+         [] {
+           return clickWithRowSelected(QStringLiteral("contactRow"), kAliceName,
+                                       QStringLiteral("chatButton"));
+         },
+         Log::Outgoing},
+        {"running row",
+         [] {
+           return clickWithRowSelected(QStringLiteral("activeCommRow"), kAliceName,
+                                       QStringLiteral("chatButton"));
+         },
+         Log::Outgoing},
+        {"her message",
+         [] {
+           const QString answer = Scenario::control("incoming-chat 101");
+           return answer == QLatin1String("ok") ? QString() : answer;
+         },
+         Log::Incoming},
+    };
+    for (const Route& route : routes) {
+      const auto check = [&route](const QString& problem) {
+        return problem.isEmpty() ? problem : route.name + QStringLiteral(": ") + problem;
+      };
+      const QSet<int> before = historyIds();
+      QML::CommunicationsWindow* window = nullptr;
+      REQUIRE(check(ZentTest::callAndWaitForAnswer(kAliceName, kAliceWork, &window)));
+      QPointer<QML::CommunicationsWindow> open(window);
+      REQUIRE(check(route.start()));
+      SceneDriver chat;
+      REQUIRE(check(sceneWith(open, QStringLiteral("messageInput"), &chat)));
+      if (route.direction == Log::Incoming)
+        REQUIRE(
+            check(chat.waitPageText(kTranscript, QStringLiteral("Hi, have you got a minute?"))));
+      REQUIRE(check(aliceInOneWindow(open)));
+      // The call ends; the chat stays in its window.
+      SceneDriver footer;
+      REQUIRE(check(sceneWith(open, QStringLiteral("endButton"), &footer)));
+      REQUIRE(check(footer.click(QStringLiteral("endButton"))));
+      QTRY_VERIFY_WITH_TIMEOUT(openSessions().size() == 1 && !openSessions().first()->callActive(),
+                               ZentTest::kWaitMs);
+      REQUIRE(check(aliceInOneWindow(open)));
+      REQUIRE(check(SceneDriver::of(open).waitVisible(QStringLiteral("messageInput"))));
+      open->close();
+      QTRY_VERIFY_WITH_TIMEOUT(openSessions().isEmpty() && !open, ZentTest::kWaitMs);
+      QCOMPARE(historySince(before),
+               (QStringList{
+                   QStringLiteral("%1 %2 %3").arg(kAlice).arg(Log::Outgoing).arg(Log::Audio),
+                   QStringLiteral("%1 %2 %3").arg(kAlice).arg(route.direction).arg(Log::Chat)}));
+    }
+  }
+
+  // Alice calls and, while it rings, the user opens her chat: the chat
+  // shows in the call's window, which the popup's Answer then takes up.
+  // Closing the window, asked first, ends the call and the chat together.
+  void aRingingCallAndItsChatShareOneWindow() {
+    REQUIRE(Scenario::signIn());
+    using Log = RAZ::Models::CallLog;
+    const QSet<int> before = historyIds();
+    QCOMPARE(Scenario::control("incoming-call 101"), QStringLiteral("ok"));
+    QML::CommunicationNotification* popup = nullptr;
+    REQUIRE(Scenario::waitForCallPopup(&popup));
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(openChatWith(kAliceName, &window));
+    QPointer<QML::CommunicationsWindow> open(window);
+    REQUIRE(aliceInOneWindow(open));
+    REQUIRE(SceneDriver(popup).click(QStringLiteral("audioButton")));
+    REQUIRE(callActive());
+    REQUIRE(aliceInOneWindow(open));
+    ZentTest::answerNextMessage(QDialogButtonBox::Yes);
+    open->close();
+    QTRY_VERIFY_WITH_TIMEOUT(openSessions().isEmpty() && !open, ZentTest::kWaitMs);
+    QCOMPARE(
+        historySince(before),
+        (QStringList{QStringLiteral("%1 %2 %3").arg(kAlice).arg(Log::Incoming).arg(Log::Audio),
+                     QStringLiteral("%1 %2 %3").arg(kAlice).arg(Log::Outgoing).arg(Log::Chat)}));
   }
 
   // Markup and script from another party are shown as the text they are,

@@ -987,6 +987,45 @@ class DesktopScenarioTest : public ZentTest::ScenarioTestObject {
     QCOMPARE(callWindowTitle(QStringLiteral("+4930100177")), QString());
   }
 
+  // A call link to somebody whose chat is open, callto: and tel: alike,
+  // calls in that chat's session: one session, one window, where the call
+  // ends and the chat goes on.
+  void aCallLinkJoinsTheOpenChat() {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+      QSKIP("xdg-utils are not installed: run scripts/install-deps");
+    REQUIRE(Scenario::signIn());
+    REQUIRE(setClickToCall(true));
+    QMenu* menu = nullptr;
+    REQUIRE(Scenario::openContactMenu(kAliceName, &menu));
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")}));
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(kAliceName, &window));
+    QPointer<QML::CommunicationsWindow> open(window);
+    RAZ::Controllers::CommsSessionController* comms =
+        Scenario::app()->sessionManager()->commsSessionController();
+    const auto calling = [&] {
+      const auto running = comms->commsList();
+      return running.size() == 1 && running.first()->callActive();
+    };
+    for (const QString& link :
+         {QStringLiteral("callto:+4930100101"), QStringLiteral("tel:+4930100101")}) {
+      ZentTest::answerNextMessage(QDialogButtonBox::Yes);
+      REQUIRE(secondStart({link}));
+      QTRY_VERIFY2_WITH_TIMEOUT(calling(), qPrintable(link), ZentTest::kWaitMs);
+      settle();
+      QVERIFY2(open && open->isVisible() && comms->commsList().size() == 1,
+               qPrintable(ZentTest::describeWindows()));
+      ZentTest::SceneDriver footer;
+      REQUIRE(ZentTest::sceneWith(open, QStringLiteral("endButton"), &footer));
+      REQUIRE(footer.click(QStringLiteral("endButton")));
+      QTRY_VERIFY_WITH_TIMEOUT(comms->commsList().size() == 1 && !calling(), ZentTest::kWaitMs);
+      QVERIFY(open && open->isVisible() && open->getSession()->chatActive());
+    }
+    open->close();
+    QTRY_VERIFY_WITH_TIMEOUT(comms->commsList().isEmpty(), ZentTest::kWaitMs);
+    REQUIRE(setClickToCall(false));
+  }
+
   // A call link given before signing in is asked about once signed in, over
   // what the sign-in shows: My Location opens for a new place, and the
   // question, which blocks it, is owned by it, so that it stays above it

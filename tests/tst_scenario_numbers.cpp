@@ -424,10 +424,11 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     REQUIRE(seen.toast(QStringLiteral("Alice Moreno was transferred to Ines Haddad")));
   }
 
-  // A chat added to a call, ended and added again, is there again; added
-  // while a chat with the party is open, it is that chat, which comes
-  // forward; and the chat the call had and ended leaves the contact's files
-  // to the chat that runs: an accepted file is asked about once.
+  // A chat added to a call, ended and added again, is there again; the
+  // contact's Chat while the call runs is that chat too, in the call's
+  // window (one party, one window); and the chats the call had and ended
+  // leave the contact's files to the chat that runs: an accepted file is
+  // asked about once.
   void aChatAddedToACallIsTheOpenChat() {
     QML::CommunicationsWindow* call = nullptr;
     REQUIRE(callAndWaitForAnswer(kAliceName, kAliceWork, &call));
@@ -437,15 +438,12 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
       REQUIRE(fromRunningRow(QStringLiteral("Hold Call"), QStringLiteral("End Chats")));
     }
     REQUIRE(fromContactMenu(kAliceName, {QStringLiteral("Chat")}));
-    QML::CommunicationsWindow* chat = nullptr;
-    REQUIRE(ZentTest::waitForWindow<QML::CommunicationsWindow>(
-        &chat, [call](QML::CommunicationsWindow* w) { return w != call; }));
-    REQUIRE(SceneDriver::of(chat).waitVisible(QStringLiteral("messageInput")));
-    call->activateWindow();
+    REQUIRE(SceneDriver::of(call).waitVisible(QStringLiteral("messageInput")));
     QTRY_VERIFY_WITH_TIMEOUT(call->isActiveWindow(), ZentTest::kWaitMs);
-    REQUIRE(fromRunningRow(QStringLiteral("Hold Call"), QStringLiteral("Add Chat")));
-    QTRY_VERIFY_WITH_TIMEOUT(chat->isActiveWindow(), ZentTest::kWaitMs);
-    QVERIFY(!call->getSession()->chatActive());
+    QVERIFY(call->getSession()->chatActive());
+    QCOMPARE(commsWindowsNamed(kAliceName), 1);
+    QCOMPARE(Scenario::mainScene().items(QStringLiteral("activeCommRow")).size(), 1);
+    QML::CommunicationsWindow* chat = call;
 
     QCOMPARE(Scenario::control("offer-file 101"), QString("ok"));
     SceneDriver scene = SceneDriver::of(chat);
@@ -572,24 +570,28 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY_WITH_TIMEOUT(noCallPopup(), ZentTest::kWaitMs);
   }
 
-  // "Chat" on the popup of a call from a contact whose chat is open brings
-  // that chat forward: one window, one running row, and the call is no
-  // missed one.
-  void chatFromTheCallPopupUsesTheOpenChat() {
+  // A call from a contact whose chat is open rings in that chat's window,
+  // which comes forward with no popup of its own: one window, one running
+  // row. Turned down there, the call is a declined one, no missed one, and
+  // the chat goes on.
+  void aCallRingsInTheOpenChat() {
     REQUIRE(fromContactMenu(kAliceName, {QStringLiteral("Chat")}));
     QML::CommunicationsWindow* chat = nullptr;
     REQUIRE(Scenario::waitForCommsWindow(kAliceName, &chat));
     QPointer<QML::CommunicationsWindow> chatGuard(chat);
+    Scenario::mainWindow()->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(Scenario::mainWindow()->isActiveWindow(), ZentTest::kWaitMs);
     QCOMPARE(Scenario::control("incoming-call 101"), QString("ok"));
-    QML::CommunicationNotification* popup = nullptr;
-    REQUIRE(Scenario::waitForCallPopup(&popup));
-    REQUIRE(SceneDriver(popup).click(QStringLiteral("chatButton")));
-    QTRY_VERIFY_WITH_TIMEOUT(noCallPopup(), ZentTest::kWaitMs);
-    SceneDriver main = Scenario::mainScene();
-    QTRY_COMPARE_WITH_TIMEOUT(main.items(QStringLiteral("activeCommRow")).size(), 1,
-                              ZentTest::kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(chatGuard && chatGuard->isActiveWindow(), ZentTest::kWaitMs);
+    SceneDriver footer;
+    REQUIRE(ZentTest::sceneWith(chat, QStringLiteral("answerButton"), &footer));
+    QVERIFY(noCallPopup());
+    SceneDriver main = Scenario::mainScene();
+    QCOMPARE(main.items(QStringLiteral("activeCommRow")).size(), 1);
     QCOMPARE(commsWindowsNamed(kAliceName), 1);
+    REQUIRE(footer.click(QStringLiteral("endButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(!chat->getSession()->callActive(), ZentTest::kWaitMs);
+    QVERIFY(chatGuard && chatGuard->isVisible() && chat->getSession()->chatActive());
     const QString row = newestHistoryRow(kAliceName);
     QVERIFY2(row.startsWith(kAliceName) && !row.contains(QStringLiteral("Missed")) &&
                  row.contains(QStringLiteral("Answered with chat")),

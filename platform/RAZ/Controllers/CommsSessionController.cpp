@@ -44,6 +44,13 @@ const char* const kAnsweredWithChat = "answeredWithChat";
 const char* const kPicturesOnRetrieve = "picturesOnRetrieve";
 // A call to the user that the user declined.
 const char* const kDeclined = "declined";
+// The session's call: when it first rang, where it went and whether the
+// party placed it (a call may join a chat that runs, and go before it).
+const char* const kCallStartedAt = "callStartedAt";
+const char* const kCallAddress = "callAddress";
+const char* const kCallIncoming = "callIncoming";
+// When the session's chat began (it may join a call that runs).
+const char* const kChatStartedAt = "chatStartedAt";
 // A session in a chat room of the room service (not My Room, not a chat
 // with several people).
 const char* const kListedRoom = "listedRoom";
@@ -92,6 +99,11 @@ CommunicationSession* CommsSessionController::startSession(int contactId, const 
     connect(own.data(), &RAZ::Contacts::IContact::changed, session, readNumber);
   }
   connect(session, &QObject::destroyed, this, &CommsSessionController::onSessionDestroyed);
+  QPointer<CommunicationSession> chatting(session);
+  connect(session, &CommunicationSession::chatActiveChanged, this, [chatting] {
+    if (chatting && chatting->chatActive())
+      chatting->setProperty(kChatStartedAt, QDateTime::currentDateTime());
+  });
   // Parties invited to a call join it, those invited to a chat come into
   // the chat (the service answers from the event loop).
   QPointer<CommunicationSession> invited(session);
@@ -193,6 +205,16 @@ CommunicationSession* CommsSessionController::receiveSession(int contactId,
           << "The party writes in the chat already running with it";
       return open;
     }
+  // One party, one session: a party whose call with the user runs writes
+  // in that call's session.
+  if (kind == CommunicationSession::KindChat)
+    if (CommunicationSession* open = runningSessionWith(contactId)) {
+      TP_LOG("RAZ::Controllers::CommsSessionController::receiveSession",
+             TP::Core::Logging::LevelInformation)
+          << "The party writes in the session of its call with the user";
+      open->partyOpensChat();
+      return open;
+    }
   // One party, one window: a screen the party offers to share while its
   // chat or call with the user runs is offered there.
   if (kind == CommunicationSession::KindWebCollab)
@@ -222,6 +244,17 @@ CommunicationSession* CommsSessionController::receiveSession(int contactId,
     });
     return nullptr;
   }
+  // One party, one session: a party whose chat with the user runs calls
+  // in that chat's session.
+  if (call)
+    if (CommunicationSession* open = runningSessionWith(contactId))
+      if (!open->callActive()) {
+        TP_LOG("RAZ::Controllers::CommsSessionController::receiveSession",
+               TP::Core::Logging::LevelInformation)
+            << "The party calls in the session of its chat with the user";
+        addCall(open, from, kind == CommunicationSession::KindVideoCall, true);
+        return open;
+      }
   return startSession(contactId, contact->getDisplayName(), from, kind, true);
 }
 
@@ -235,7 +268,9 @@ CommunicationSession* CommsSessionController::answerWithChat(CommunicationSessio
   RAZ::MediaEngine::CallBasePtr* call =
       session && m_sessions.contains(session) ? session->getCall() : nullptr;
   if (!call || !session->isIncoming()) return nullptr;
-  CommunicationSession* chat = runningChatWith(session->contactId(), session);
+  // A call that rang in the party's chat is answered there.
+  CommunicationSession* chat =
+      session->chatActive() ? session : runningChatWith(session->contactId(), session);
   const bool running = chat;
   session->setProperty(kAnsweredWithChat, true);
   // Otherwise the party's one chat, as the user starts it from the list: at
@@ -268,6 +303,61 @@ CommunicationSession* CommsSessionController::runningChatWith(
   return chat;
 }
 
+CommunicationSession* CommsSessionController::runningSessionWith(int contactId) const {
+  if (contactId <= 0) return nullptr;
+  CommunicationSession* found = nullptr;
+  for (CommunicationSession* s : qAsConst(m_sessions))
+    if (s->contactId() == contactId && (s->chatActive() || s->callActive()) && !s->isGroup())
+      found = s;
+  return found;
+}
+
+bool CommsSessionController::addCall(CommunicationSession* session, const QString& address,
+                                     bool video, bool incoming) {
+  using RAZ::MediaEngine::CallBasePtr;
+  auto* call =
+      new CallBasePtr(address, video ? CallBasePtr::TypeVideo : CallBasePtr::TypeAudio, incoming);
+  // Held here until the session takes it: a call the user does not place
+  // after all is gone with this reference, and the session never had it.
+  TP::Core::Refcounting::SmartPtr<CallBasePtr> held(call);
+  if (!incoming && m_calls && !m_calls->confirmNewCall(call)) {
+    TP_LOG("RAZ::Controllers::CommsSessionController::addCall", TP::Core::Logging::LevelInformation)
+        << "The user kept the running call; the new one is not placed";
+    return false;
+  }
+  followCall(session, call);
+  if (incoming)
+    session->partyAddsCall(call);
+  else
+    session->userAddsCall(call);
+  if (!incoming && m_partiesAnswer && m_partySide && !m_serviceAnswers)
+    m_partySide->callPlaced(session, session->contactId());
+  return true;
+}
+
+void CommsSessionController::reportCall(CommunicationSession* session) {
+  if (!session->property(kCallPlaced).toBool()) return;
+  const QDateTime rang = session->property(kCallStartedAt).toDateTime();
+  const QDateTime connected = session->property(kConnectedAt).toDateTime();
+  const int seconds = connected.isValid() ? int(connected.secsTo(QDateTime::currentDateTime())) : 0;
+  const bool incoming = session->property(kCallIncoming).toBool();
+  const bool answeredByChat =
+      incoming && !connected.isValid() && session->property(kAnsweredWithChat).toBool();
+  const bool unanswered = incoming && !connected.isValid() && !answeredByChat;
+  const bool declined = unanswered && session->property(kDeclined).toBool();
+  QString address = session->property(kCallAddress).toString();
+  if (address.isEmpty()) address = session->uri();
+  emit sessionEnded(
+      session->contactId(), address, PartyName::of(session),
+      session->isVideoCall() ? RAZ::Models::CallLog::Video : RAZ::Models::CallLog::Audio, incoming,
+      rang.isValid() ? rang : QDateTime::currentDateTime(), seconds, unanswered && !declined,
+      RAZ::Models::CallLog::NoRoom, declined, answeredByChat);
+  // Told once: what the session records later is its chat.
+  for (const char* key : {kCallPlaced, kConnectedAt, kCallStartedAt, kCallAddress, kCallIncoming,
+                          kAnsweredWithChat, kDeclined})
+    session->setProperty(key, QVariant());
+}
+
 CommunicationSession* CommsSessionController::runningSessionWithoutShare(int contactId) const {
   if (contactId <= 0) return nullptr;
   CommunicationSession* found = nullptr;
@@ -281,8 +371,14 @@ CommunicationSession* CommsSessionController::runningSessionWithoutShare(int con
 void CommsSessionController::closeSession(CommunicationSession* session) {
   if (!session || !m_sessions.contains(session)) return;
   m_sessions.removeAll(session);
+  // A call with one party is told as a call of its own, and a chat with
+  // the party beside it as a chat, from when that chat began.
+  const bool oneToOne = !session->isGroupChat() && !session->isMyRoom() && !session->isGroup();
+  if (oneToOne) reportCall(session);
   const bool hadCall = session->property(kCallPlaced).toBool();
-  const QDateTime begun = session->property("startedAt").toDateTime();
+  QDateTime begun = session->property("startedAt").toDateTime();
+  if (oneToOne && session->property(kChatStartedAt).toDateTime().isValid())
+    begun = session->property(kChatStartedAt).toDateTime();
   const QDateTime connected = session->property(kConnectedAt).toDateTime();
   // A call's time counts from its answer; a chat's from its start.
   const QDateTime talking = hadCall ? connected : begun;
@@ -325,8 +421,9 @@ void CommsSessionController::closeSession(CommunicationSession* session) {
   if (!nothing)
     emit sessionEnded(room == CallLog::NoRoom ? session->contactId() : 0,
                       room == CallLog::GroupChat ? QString() : session->uri(), name, kind,
-                      session->isIncoming(), begun.isValid() ? begun : QDateTime::currentDateTime(),
-                      seconds, missed, room, declined, answeredByChat);
+                      oneToOne && chatOnly ? session->chatIncoming() : session->isIncoming(),
+                      begun.isValid() ? begun : QDateTime::currentDateTime(), seconds, missed, room,
+                      declined, answeredByChat);
   if (RAZ::MediaEngine::CallBasePtr* call = session->getCall()) {
     call->close(0);
     if (m_calls) m_calls->removeCall(call);
@@ -373,6 +470,9 @@ void CommsSessionController::followCall(CommunicationSession* session,
   // What the history needs once the call has gone: that there was one, and
   // when it was answered.
   session->setProperty(kCallPlaced, true);
+  session->setProperty(kCallStartedAt, QDateTime::currentDateTime());
+  session->setProperty(kCallAddress, call->remoteAddress());
+  session->setProperty(kCallIncoming, call->isIncoming());
   connect(call, &RAZ::MediaEngine::CallBasePtr::opened, this, [guard] {
     if (guard && !guard->property(kConnectedAt).toDateTime().isValid())
       guard->setProperty(kConnectedAt, QDateTime::currentDateTime());
@@ -387,6 +487,9 @@ void CommsSessionController::followCall(CommunicationSession* session,
     const uint state = guard->getState();
     if (state == CommunicationSession::StateNothing || state == CommunicationSession::StateGroup)
       closeSession(guard);
+    else if (!(state & CommunicationSession::StateGroup))
+      // The chat with the party goes on: the call is over all the same.
+      reportCall(guard);
   });
 }
 
@@ -439,6 +542,22 @@ void CommsSessionController::createCall(const QList<RAZ::Contacts::ContactPtr>& 
       });
     return;
   }
+  // One party, one session: the call joins the party's chat that runs;
+  // the party's call that runs comes forward instead of a second one.
+  CommunicationSession* open = valid.size() == 1 ? runningSessionWith(party->getId()) : nullptr;
+  if (open && open->callActive()) {
+    QPointer<CommunicationSession> guard(open);
+    QTimer::singleShot(0, this, [guard] {
+      if (guard) guard->activate();
+    });
+    return;
+  }
+  if (open) {
+    if (addCall(open, address, kind == CommunicationSession::KindVideoCall, false) && fromPhone &&
+        open->getCall())
+      open->getCall()->setCallKind(RAZ::MediaEngine::CallBasePtr::KindClickToDial);
+    return;
+  }
   CommunicationSession* session =
       startSession(party->getId(), party->getDisplayName(), address, kind, false);
   if (!session) return;
@@ -471,6 +590,12 @@ void CommsSessionController::createChat(const QList<RAZ::Contacts::ContactPtr>& 
       QTimer::singleShot(0, this, [guard] {
         if (guard) guard->activate();
       });
+      return;
+    }
+  // One party, one session: the chat joins the party's call that runs.
+  if (valid.size() == 1)
+    if (CommunicationSession* open = runningSessionWith(first->getId())) {
+      open->userOpensChat();
       return;
     }
   const auto kind =
@@ -684,13 +809,23 @@ void CommsSessionController::actOnSession(CommunicationSession* session, int id)
       break;
     case RAZ::Actions::Action::Call:
     case RAZ::Actions::Action::VideoCall:
-      if (!session->callActive()) {
+      if (session->callActive()) break;
+      if (!session->isGroup()) {
+        // The party is called where calls to it go, not at its chat
+        // address, and its phone rings as for any call to it.
+        QString address = session->uri();
+        if (RAZ::Contacts::IContact* party = session->getContact())
+          if (!party->getSipUri().isEmpty() || !party->getIdentifier().isEmpty())
+            address = party->getSipUri().isEmpty() ? party->getIdentifier() : party->getSipUri();
+        if (!addCall(session, address, id == RAZ::Actions::Action::VideoCall, false)) return;
+      } else {
+        // A group's call goes to its conference, which takes it at once.
         auto* call = new RAZ::MediaEngine::CallBasePtr(
             session->uri(),
             id == RAZ::Actions::Action::VideoCall ? RAZ::MediaEngine::CallBasePtr::TypeVideo
                                                   : RAZ::MediaEngine::CallBasePtr::TypeAudio,
             false);
-        session->setCall(call);
+        session->userAddsCall(call);
         followCall(session, call);
         if (m_calls && !m_calls->confirmNewCall(call)) {
           call->close(0);

@@ -71,7 +71,10 @@ class CommsSessionController : public QObject {
 
   // A session a party starts (the service): announced as incoming. A chat
   // from a party whose one-to-one chat with the user runs is that chat (one
-  // party, one chat): it is returned, and nothing new is announced.
+  // party, one chat): it is returned, and nothing new is announced. A call
+  // or a chat from a party whose one-to-one session runs without one joins
+  // that session (one party, one session), as the user's own call or chat
+  // with the party does (createCall, createChat, the session's actions).
   // The service first applies the user's call settings to a call: with Do
   // Not Disturb on the caller hears busy, with Always Forward the call goes
   // to the forwarding number; either way no session starts (null) and
@@ -216,6 +219,18 @@ class CommsSessionController : public QObject {
   // other than `other`; null for none (or no contact).
   RAZ::Controllers::CommunicationSession* runningChatWith(
       int contactId, const RAZ::Controllers::CommunicationSession* other = nullptr) const;
+  // The newest one-to-one session with a chat or a call with the contact
+  // (one party, one session: a call or a chat with the party joins it);
+  // null for none (or no contact).
+  RAZ::Controllers::CommunicationSession* runningSessionWith(int contactId) const;
+  // Adds a call to `address` to the running session, placed by the user
+  // (it rings at the party as a new session's call does; false when the
+  // user keeps another call instead) or by the party (it rings here).
+  bool addCall(RAZ::Controllers::CommunicationSession* session, const QString& address, bool video,
+               bool incoming);
+  // What the history records of the session's call: reported once, when
+  // the call ends beside a chat that goes on, or with the session.
+  void reportCall(RAZ::Controllers::CommunicationSession* session);
   // The newest one-to-one session with a chat or a call with the contact
   // that shows no share; null for none.
   RAZ::Controllers::CommunicationSession* runningSessionWithoutShare(int contactId) const;

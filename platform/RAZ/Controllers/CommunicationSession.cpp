@@ -211,6 +211,24 @@ bool CommunicationSession::chatActionAvailable() const {
   return chatActive() || isGroup() || !chatAddress().isEmpty();
 }
 
+void CommunicationSession::partyOpensChat() {
+  m_partyChange = true;
+  openChat();
+  m_partyChange = false;
+}
+
+void CommunicationSession::partyAddsCall(RAZ::MediaEngine::CallBasePtr* call) {
+  m_partyChange = true;
+  setCall(call);
+  m_partyChange = false;
+}
+
+void CommunicationSession::userAddsCall(RAZ::MediaEngine::CallBasePtr* call) {
+  m_userChange = true;
+  setCall(call);
+  m_userChange = false;
+}
+
 QString CommunicationSession::chatAddress() const {
   if (m_kind == KindGroupChat || m_kind == KindMyRoom) return m_uri;
   // The party's chat address: a call's address reaches nobody who chats.
@@ -221,6 +239,7 @@ QString CommunicationSession::chatAddress() const {
 
 void CommunicationSession::openChat() {
   if (m_chat) return;
+  m_chatIncoming = (m_incoming || m_partyChange) && !m_userChange;
   const QString address = chatAddress();
   if (m_kind == KindGroupChat || m_kind == KindMyRoom)
     m_chat = new XmppChat(m_uri, this);

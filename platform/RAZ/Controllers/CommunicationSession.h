@@ -235,6 +235,16 @@ class CommunicationSession : public RAZ::Actions::Source {
   // The user adds a chat to the session (to a call the party started too):
   // reported as the user's change, so the window comes forward for it.
   void userOpensChat();
+  // The party adds a chat or a call to this running session (one party,
+  // one session): reported as the party's change, as an incoming session is.
+  void partyOpensChat();
+  void partyAddsCall(RAZ::MediaEngine::CallBasePtr* call);
+  // The user adds a call to this running session: reported as the user's
+  // change, so the window comes forward for it and no ringer starts.
+  void userAddsCall(RAZ::MediaEngine::CallBasePtr* call);
+  // Whether the party started the session's chat (the session's own, or
+  // one the party added to it).
+  bool chatIncoming() const { return m_chatIncoming; }
   // Where the session's chat goes: the room, the party's chat address (its
   // contact's), or nothing for a party with none.
   QString chatAddress() const;
@@ -365,6 +375,7 @@ class CommunicationSession : public RAZ::Actions::Source {
   bool m_partyChange = false;
   // The share is one the party offered in this running session.
   bool m_partyShare = false;
+  bool m_chatIncoming = false;
   QStringList m_conferenceParties;
   RAZ::Models::ChatParticipants* m_conferenceList = nullptr;
   bool m_roomJoined = false;

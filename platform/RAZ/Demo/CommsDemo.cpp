@@ -320,10 +320,12 @@ void CommsDemo::callPlaced(CommunicationSession* session, int contactId) {
         QStringLiteral("\"%1\" <%2>").arg(contact->getDisplayName(), contact->getSipUri()),
         QString());
   QPointer<CommunicationSession> guard(session);
-  auto later = [this, guard](int ms, std::function<void(CommunicationSession*)> step) {
-    QTimer::singleShot(ms, this, [guard, step] {
-      const auto run = [guard, step] {
-        if (guard && guard->getCall()) step(guard.data());
+  // The party answers this call: not one placed later in the same session.
+  QPointer<CallBasePtr> placed(session ? session->getCall() : nullptr);
+  auto later = [this, guard, placed](int ms, std::function<void(CommunicationSession*)> step) {
+    QTimer::singleShot(ms, this, [guard, placed, step] {
+      const auto run = [guard, placed, step] {
+        if (guard && placed && guard->getCall() == placed.data()) step(guard.data());
       };
       if (g_calledPartiesHeld)
         heldSteps().append(run);

@@ -45,7 +45,10 @@ bool CommunicationsWindow::canClose() {
 void CommunicationsWindow::endCall() {
   RAZ::MediaEngine::CallBasePtr* call = m_session ? m_session->getCall() : nullptr;
   if (call && (m_session->chatActive() || m_session->webCollabActive())) {
-    call->close();
+    // A call that still rings here (it joined the party's chat) is turned
+    // down, as the popup's Decline does: answered with a no, not missed.
+    const bool ringing = call->isIncoming() && call->getCallState() == kIncomingState;
+    call->close(ringing ? CallBasePtr::CloseDeclined : 0);
     return;
   }
   // Nothing else runs here: the window goes with the call, as the user asked.

@@ -185,6 +185,7 @@ void MainWindow::createContactList() {
 
   m_contactSource = std::make_unique<RAZ::Actions::ContactSourceComposite>(config, nullptr);
   m_activeSource = std::make_unique<RAZ::Actions::ActiveCommsSourceComposite>(config, nullptr);
+  m_activePartySource = std::make_unique<RAZ::Actions::ContactSourceComposite>(config, nullptr);
   // The search over the whole list: the typed text is matched literally.
   m_searchFilter = new Models::ContactSearchFilter(
       contacts ? contacts->getModel(RAZ::Contacts::Contacts::ContactListKind) : nullptr,
@@ -236,6 +237,10 @@ void MainWindow::createActionsProvider() {
        RAZ::Actions::Action::EditProfile, RAZ::Actions::Action::JoinRoom},
       false);
   m_actionsProvider->setActionSource(m_contactSource.get());
+  connect(m_contactSource.get(), &RAZ::Actions::Source::actionsChanged, this,
+          &MainWindow::pointButtonsAtSelection);
+  connect(m_activeSource.get(), &RAZ::Actions::Source::actionsChanged, this,
+          &MainWindow::pointButtonsAtSelection);
   connect(m_actionsProvider,
           SIGNAL(actionTriggered(RAZ::Actions::ActionData&, RAZ::Actions::Source&)), this,
           SLOT(commActionTriggered(RAZ::Actions::ActionData&)));

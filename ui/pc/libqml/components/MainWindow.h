@@ -361,6 +361,12 @@ class MainWindow : public Window {
   // composite holds; its listeners hear of it once.
   enum class ContactSelection { Adds, Replaces };
   void takeContactSelection(ContactSelection how);
+  // The running list's selected rows become what its composite holds.
+  void takeActiveSelection();
+  // The Chat, Call and Video Call buttons act on the selected contacts or
+  // history entry, else on the people of the running communications
+  // selected alone: a chat or a call with one of them joins its session.
+  void pointButtonsAtSelection();
   // 0 first name, 1 last name: the lists, the stored choice and the menu.
   void sortContactsBy(int field);
   // Refreshes the header's time at the published place every minute.
@@ -448,6 +454,9 @@ class MainWindow : public Window {
   // go right after it, before the window's children; the contact source
   // (declared last) first, with the actions provider that is its child.
   std::unique_ptr<RAZ::Actions::ActiveCommsSourceComposite> m_activeSource;
+  // The people of the running communications selected alone, which the
+  // Chat, Call and Video Call buttons then reach (pointButtonsAtSelection).
+  std::unique_ptr<RAZ::Actions::ContactSourceComposite> m_activePartySource;
   std::unique_ptr<RAZ::Actions::ContactSourceComposite> m_contactSource;
   // The dialled-number contact (see createContactList); null without a
   // contacts manager.

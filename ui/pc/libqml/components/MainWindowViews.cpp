@@ -65,6 +65,9 @@ void MainWindow::activeViewChanged(const QString& view) {
         // act on it again, as they did before (a right click on a selected
         // row otherwise finds nothing to offer).
         takeContactSelection(ContactSelection::Adds);
+        // So does the running list, which the history's entry stood in
+        // for: a row still shown selected acts as such.
+        takeActiveSelection();
       }
     }
     searchTextChanged(m_searchText, view != Utils::MainView::name(Utils::MainView::Contacts));
@@ -111,6 +114,31 @@ void MainWindow::takeContactSelection(ContactSelection how) {
   emit m_contactSource->actionsChanged();
 }
 
+void MainWindow::pointButtonsAtSelection() {
+  if (!m_actionsProvider) return;
+  // A running communication's own actions would end its chat (the chat
+  // entry of its menu does): the buttons reach its person instead, as
+  // from the contact list. A room or a conference has no one person.
+  QList<QObject*> people;
+  if (m_contactSource->sources().isEmpty()) {
+    const auto sessions = m_activeSource->getCommunicationSessions();
+    for (RAZ::Controllers::CommunicationSession* session : sessions)
+      if (RAZ::Contacts::IContact* contact = session->isGroup() ? nullptr : session->getContact())
+        if (!people.contains(contact)) people << contact;
+  }
+  const bool blocked = m_activePartySource->blockSignals(true);
+  m_activePartySource->clearSources();
+  for (QObject* person : qAsConst(people)) m_activePartySource->addSource(person);
+  m_activePartySource->blockSignals(blocked);
+  RAZ::Actions::Source* source = people.isEmpty()
+                                     ? static_cast<RAZ::Actions::Source*>(m_contactSource.get())
+                                     : m_activePartySource.get();
+  if (m_actionsProvider->getActionSource() != source)
+    m_actionsProvider->setActionSource(source);
+  else if (source == m_activePartySource.get())
+    emit m_activePartySource->actionsChanged();
+}
+
 void MainWindow::showRoomsList() {
   if (QQuickItem* root = view() ? view()->rootObject() : nullptr)
     if (QQuickItem* active = root->findChild<QQuickItem*>(QStringLiteral("activeView")))
@@ -132,14 +160,18 @@ void MainWindow::contactSelectionChanged(const QItemSelection&, const QItemSelec
   emit currentContactRowChanged();
 }
 
-void MainWindow::activeSelectionChanged(const QItemSelection&, const QItemSelection&) {
-  // The active-communications menu acts on exactly what the list selects.
+void MainWindow::takeActiveSelection() {
   const bool blocked = m_activeSource->blockSignals(true);
   m_activeSource->reset();
   const auto selected = m_activeSelection->selection();
   for (QObject* session : selected) m_activeSource->addSource(session);
   m_activeSource->blockSignals(blocked);
   emit m_activeSource->actionsChanged();
+}
+
+void MainWindow::activeSelectionChanged(const QItemSelection&, const QItemSelection&) {
+  // The active-communications menu acts on exactly what the list selects.
+  takeActiveSelection();
   // A plain click on a session leaves the contacts; Ctrl keeps both.
   if (!m_restoringSelections && !m_activeSource->sources().isEmpty() &&
       !(m_activeSelection->lastModifiers() & Qt::ControlModifier))
