@@ -907,7 +907,9 @@ class TestAccessibility : public QObject {
     if (!contacts) return;
 
     // Its toggle adds a contact to the chosen ones, and takes it out again.
+    // (Two moves asked in a row are done in turn: the last one keeps it.)
     QAccessibleInterface* next = focusOf(main);
+    next->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     target->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     QTRY_VERIFY(target->state().focused);
     if (next->role() == QAccessible::ListItem) {
