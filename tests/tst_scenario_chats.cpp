@@ -920,13 +920,14 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
   }
 
   // A chat the user took part in is listed in the history however it ends:
-  // with End Chat from its running row's menu or its "more" button's, or
-  // with its window closed; the newest row is the chat.
+  // with End Chat from its running row's menu or its "more" button's, with
+  // its window closed, or by signing out; the newest row is the chat.
   void anEndedChatIsInTheHistory_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("running row's menu") << "activeCommRow";
     QTest::newRow("running row's more button") << "activeCommMoreButton";
-    QTest::newRow("window closed") << QString();
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("signed out") << "signOut";
   }
   void anEndedChatIsInTheHistory() {
     QFETCH(QString, how);
@@ -936,8 +937,11 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QML::CommunicationsWindow* window = nullptr;
     REQUIRE(openChatWith(kAliceName, &window));
     REQUIRE(send(SceneDriver::of(window), QStringLiteral("until later")));
-    if (how.isEmpty()) {
+    if (how == QLatin1String("close")) {
       window->close();
+    } else if (how == QLatin1String("signOut")) {
+      REQUIRE(Scenario::signOut());
+      REQUIRE(Scenario::signIn());
     } else {
       SceneDriver main = activeMainScene();
       REQUIRE(main.waitVisible(how));
