@@ -80,6 +80,23 @@ namespace {
 
 const bool g_environment = Scenario::prepare("zent-accessibility-");
 
+// Calls `shown` with every window as it shows, before it runs.
+class ShowCatcher : public QObject {
+ public:
+  explicit ShowCatcher(std::function<void(QWidget*)> shown) : m_shown(std::move(shown)) {
+    qApp->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+      m_shown(static_cast<QWidget*>(watched));
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget*)> m_shown;
+};
+
 QAccessibleInterface* accessibleOf(QObject* object) {
   return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
@@ -872,7 +889,6 @@ class TestAccessibility : public QObject {
         target = r;
     }
     QVERIFY(target);
-    const int index = indexOf(target);
     const auto commandEnabled = [main](const char* name) {
       QAccessibleInterface* b = treeOf(main).named(QAccessible::Button, QString::fromLatin1(name));
       return b && !b->state().disabled;
@@ -881,6 +897,8 @@ class TestAccessibility : public QObject {
 
     target->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     QTRY_VERIFY2(target->state().focused, qPrintable(describe(focusOf(main))));
+    // Where the row is now: the missed calls may have come above it since.
+    const int index = indexOf(target);
     QCOMPARE(view->property("currentIndex").toInt(), index);
     QVERIFY(target->state().selected);
     if (contacts) QVERIFY(commandEnabled("Chat") && commandEnabled("Call"));
@@ -889,7 +907,9 @@ class TestAccessibility : public QObject {
     if (!contacts) return;
 
     // Its toggle adds a contact to the chosen ones, and takes it out again.
+    // (Two moves asked in a row are done in turn: the last one keeps it.)
     QAccessibleInterface* next = focusOf(main);
+    next->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     target->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     QTRY_VERIFY(target->state().focused);
     if (next->role() == QAccessible::ListItem) {
@@ -906,6 +926,7 @@ class TestAccessibility : public QObject {
     REQUIRE(scene.press(Qt::Key_Return));
     REQUIRE(Scenario::waitForCommsWindow(name, &window));
     Scenario::tidy();
+    QTRY_VERIFY(!ZentTest::findWindow<QML::CommunicationsWindow>());
     target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     REQUIRE(Scenario::waitForCommsWindow(name, &window));
   }
@@ -1655,6 +1676,34 @@ class TestAccessibility : public QObject {
     QVERIFY2(pressed.named(QAccessible::Button, QStringLiteral("5")),
              qPrintable(pressed.names(QAccessible::Button)));
     pad->hideDialpad();
+
+    // A reader's press that asks a question (a second call while this one
+    // runs) is answered at once: the question runs on a later turn, not
+    // inside the press the reader waits on; and it does run.
+    bool pressReturned = false;
+    bool askedInsidePress = false;
+    QString asked;
+    QPointer<QWidget> question;
+    ShowCatcher catcher([&](QWidget* shown) {
+      if (!qobject_cast<Dialogs::MessageWindow*>(shown) || question) return;
+      question = shown;
+      asked = shown->windowTitle();
+      askedInsidePress = !pressReturned;
+      // No keeps the running call.
+      QTimer::singleShot(0, shown, [shown] { ZentTest::clickButton(shown, QStringLiteral("No")); });
+    });
+    const auto brunos = treeOf(main).find([](QAccessibleInterface* i) {
+      return i->role() == QAccessible::ListItem && i->object() &&
+             i->text(QAccessible::Name).startsWith(QLatin1String(kBrunoName));
+    });
+    QVERIFY2(!brunos.isEmpty(), qPrintable(treeOf(main).names(QAccessible::ListItem)));
+    brunos.first()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    pressReturned = true;
+    QVERIFY(!question);
+    QTRY_COMPARE(asked, QStringLiteral("Confirm Call"));
+    QVERIFY(!askedInsidePress);
+    QTRY_VERIFY(!question || !question->isVisible());
+    REQUIRE(call.waitText(QStringLiteral("callState"), QStringLiteral("Call Active")));
   }
 
   // A room's participants are a list a reader walks and the keyboard
@@ -1850,6 +1899,8 @@ class TestAccessibility : public QObject {
       QAccessibleInterface* take = offered.named(QAccessible::Button, QStringLiteral("Accept"));
       QVERIFY2(take, qPrintable(offered.names(QAccessible::Button)));
       take->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      // The press is done on the next turn.
+      QCoreApplication::processEvents();
       REQUIRE(ZentTest::waitForWindow<QFileDialog>(&where));
       QTRY_VERIFY(where->isActiveWindow());
     }

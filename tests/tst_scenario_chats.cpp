@@ -207,6 +207,17 @@ QString waitForPrompt(XmppPasswordDialog** out) {
       out, [](XmppPasswordDialog* d) { return !d->hasAnswered(); });
 }
 
+// How many rows of the History view name `name`; the contacts are shown
+// again after.
+int historyRowsOf(const QString& name) {
+  SceneDriver main = activeMainScene();
+  if (!main.click(QStringLiteral("leftPaneButton2")).isEmpty() ||
+      !main.waitVisible(QStringLiteral("historyRow")).isEmpty())
+    return -1;
+  const int rows = ZentTest::allHistoryRows().filter(name).size();
+  return main.click(QStringLiteral("leftPaneButton0")).isEmpty() ? rows : -1;
+}
+
 // Nothing is left running (a room not entered, a chat turned away): no
 // session, no window, no row among the running communications.
 QString nothingLeftRunning() {
@@ -948,6 +959,8 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
   void anIgnoredChatLeavesNothing() {
     QFETCH(bool, byKeyboard);
     REQUIRE(Scenario::signIn());
+    const int listed = historyRowsOf(QStringLiteral("Katja Weber"));
+    QVERIFY(listed >= 0);
     QCOMPARE(Scenario::control("incoming-chat 302"), QStringLiteral("ok"));
     QML::CommunicationNotification* popup = nullptr;
     REQUIRE(ZentTest::waitForWindow<QML::CommunicationNotification>(&popup));
@@ -966,6 +979,47 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     }
     QTRY_VERIFY_WITH_TIMEOUT(!guard, ZentTest::kWaitMs);
     REQUIRE(nothingLeftRunning());
+    // Nor a row in the history: nothing was said in it.
+    QCOMPARE(historyRowsOf(QStringLiteral("Katja Weber")), listed);
+  }
+
+  // A chat the user took part in is listed in the history however it ends:
+  // with End Chat from its running row's menu or its "more" button's, with
+  // its window closed, or by signing out; the newest row is the chat.
+  void anEndedChatIsInTheHistory_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("running row's menu") << "activeCommRow";
+    QTest::newRow("running row's more button") << "activeCommMoreButton";
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("signed out") << "signOut";
+  }
+  void anEndedChatIsInTheHistory() {
+    QFETCH(QString, how);
+    REQUIRE(Scenario::signIn());
+    const int listed = historyRowsOf(kAliceName);
+    QVERIFY(listed >= 0);
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(openChatWith(kAliceName, &window));
+    REQUIRE(send(SceneDriver::of(window), QStringLiteral("until later")));
+    if (how == QLatin1String("close")) {
+      window->close();
+    } else if (how == QLatin1String("signOut")) {
+      REQUIRE(Scenario::signOut());
+      REQUIRE(Scenario::signIn());
+    } else {
+      SceneDriver main = activeMainScene();
+      REQUIRE(main.waitVisible(how));
+      REQUIRE(how == QLatin1String("activeCommRow") ? main.rightClick(how) : main.click(how));
+      QMenu* menu = nullptr;
+      REQUIRE(ZentTest::waitForMenu(&menu));
+      REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("End Chat")}));
+    }
+    REQUIRE(nothingLeftRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(historyRowsOf(kAliceName), listed + 1, ZentTest::kWaitMs);
+    REQUIRE(activeMainScene().click(QStringLiteral("leftPaneButton2")));
+    QVERIFY2(ZentTest::historyRows().value(0).contains(kAliceName),
+             qPrintable(ZentTest::historyRows().join('\n')));
+    REQUIRE(activeMainScene().click(QStringLiteral("leftPaneButton0")));
   }
 
   // While the service is lost a chat, or a room's, says why nothing goes

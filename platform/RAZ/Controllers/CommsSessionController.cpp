@@ -385,9 +385,13 @@ void CommsSessionController::closeSession(CommunicationSession* session) {
   const int seconds = talking.isValid() ? int(talking.secsTo(QDateTime::currentDateTime())) : 0;
   // A room's chat took place once the user was in the room (its chat may be
   // gone by now, left); one the service refused (members only, banned, a
-  // password not given) or a new room never made held nothing.
+  // password not given) or a new room never made held nothing. A chat with
+  // one party took place when it still runs, or ran and was not turned away
+  // (ended before its session: End Chat, the party leaving).
   const bool roomSession = session->isGroupChat() || session->isMyRoom();
-  const bool chatOnly = !hadCall && (roomSession ? session->roomJoined() : session->chatActive());
+  const bool chatOnly =
+      !hadCall &&
+      (roomSession ? session->roomJoined() : session->chatActive() || session->chatTookPlace());
   // Neither a call nor a chat (a room never entered, a screen shared and
   // nothing else): the history, which lists those, keeps no entry for it.
   const bool nothing = !hadCall && !chatOnly;

@@ -253,12 +253,18 @@ void CommunicationSession::openChat() {
     if (auto* controller = qobject_cast<CommsSessionController*>(parent()))
       m_chat->setFtModel(controller->transfersWith(getContact()));
   connect(m_chat, &ChatInterface::closeRequested, this, &CommunicationSession::closeChat);
+  m_userWrote = false;
+  connect(m_chat, &ChatInterface::messageSent, this, [this] { m_userWrote = true; });
   emit chatActiveChanged();
   updateState();
 }
 
 void CommunicationSession::closeChat() {
   if (!m_chat) return;
+  // The history lists the chat when its session ends, by which time the
+  // chat is gone.
+  if (!m_chat->isRoom() && (!m_incoming || m_chat->isAccepted() || m_userWrote))
+    m_chatTookPlace = true;
   m_chat->deleteLater();
   m_chat = nullptr;
   emit chatActiveChanged();

@@ -198,6 +198,10 @@ class CommunicationSession : public RAZ::Actions::Source {
   void setRoomJoined(bool on) { m_roomJoined = on; }
   // The user is, or was, in the session's room (entered, not only asked for).
   bool roomJoined() const { return m_roomJoined; }
+  // The session's one-to-one chat ended having taken place: the user
+  // started it, accepted it or wrote in it (one turned away in its popup
+  // did not). Told once the chat is gone, as roomJoined() is of a room.
+  bool chatTookPlace() const { return m_chatTookPlace; }
   void setRoomBeingConfigured(bool on) { m_roomConfiguring = on; }
   QVariant myRoomConferenceNumber() const {
     return m_conferenceNumber.isEmpty() ? QVariant() : QVariant(m_conferenceNumber);
@@ -379,6 +383,9 @@ class CommunicationSession : public RAZ::Actions::Source {
   QStringList m_conferenceParties;
   RAZ::Models::ChatParticipants* m_conferenceList = nullptr;
   bool m_roomJoined = false;
+  bool m_chatTookPlace = false;
+  // The user wrote in the running chat.
+  bool m_userWrote = false;
   bool m_roomConfiguring = false;
   QString m_conferenceNumber;
 };

@@ -1,5 +1,6 @@
 #include "Utils/Accessibility/Common.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -13,6 +14,24 @@
 
 namespace Utils {
 namespace Accessibility {
+
+void actLater(QAccessibleInterface* iface, QObject* target,
+              std::function<void(QAccessibleInterface*)> act) {
+  if (!iface || !target) return;
+  // By id: the interface may be deleted before then (its object gone, or
+  // a list's rows made anew), and the id then names none.
+  const QAccessible::Id id = QAccessible::uniqueId(iface);
+  QPointer<QObject> guard(target);
+  // A posted call: calls posted one after another run in that order.
+  QMetaObject::invokeMethod(
+      target,
+      [id, guard, act = std::move(act)] {
+        if (!guard) return;
+        QAccessibleInterface* now = QAccessible::accessibleInterface(id);
+        if (now && now->isValid()) act(now);
+      },
+      Qt::QueuedConnection);
+}
 
 QML::View* viewOfScene(QObject* scene) {
   return qobject_cast<QML::View*>(scene->property(kSceneView).value<QObject*>());

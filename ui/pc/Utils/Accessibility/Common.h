@@ -5,6 +5,8 @@
 #include <QList>
 #include <QVector>
 
+#include <functional>
+
 class QObject;
 class QQuickItem;
 class QQuickWindow;
@@ -62,6 +64,29 @@ bool isLeafRole(QAccessible::Role role);
 // A text input that shows what is typed as dots: a reader gets the dots
 // too, never the text (Qt Quick would hand out what was typed).
 bool isPasswordInput(QQuickItem* item);
+
+// Does a reader's action on a later turn of the event loop, and lets the
+// reader have its answer at once: the desktop's bridge answers the reader
+// only when the action returns, and an action that opens a modal window (a
+// question) returns only when that window closes, while the reader waits
+// and stops speaking. `act` is handed the interface again, when it and the
+// object it acts on (`target`) are still there by then; actions asked one
+// after another are done in the order asked.
+void actLater(QAccessibleInterface* iface, QObject* target,
+              std::function<void(QAccessibleInterface*)> act);
+
+// A widget's interface whose own actions (Qt's: taking the focus) are done
+// as every reader action of ours is.
+template <class Base>
+class LaterActions : public Base {
+ public:
+  using Base::Base;
+  void doAction(const QString& name) override {
+    actLater(this, this->object(), [name](QAccessibleInterface* iface) {
+      static_cast<LaterActions*>(iface)->Base::doAction(name);
+    });
+  }
+};
 
 // An interface with no object and no children of its own, which stands for
 // a part of a widget or a list: a tab, an undrawn row.

@@ -76,10 +76,16 @@ class ItemAccessible : public QAccessibleQuickItem {
     return QRect(view->mapToGlobal(inScene), qtQuick.size());
   }
 
+  void doAction(const QString& name) override {
+    actLater(this, item(), [name](QAccessibleInterface* iface) {
+      static_cast<ItemAccessible*>(iface)->act(name);
+    });
+  }
+
   // A reader moving the focus moves the keyboard there: into the item's
   // view, and its window, as a click would. Qt Quick's moves it only within
   // the scene, and the keyboard stays where it was.
-  void doAction(const QString& name) override {
+  void act(const QString& name) {
     QML::View* view = item()->window() ? viewOfScene(item()->window()) : nullptr;
     if (name != setFocusAction() || !view) {
       QAccessibleQuickItem::doAction(name);

@@ -72,8 +72,11 @@ class TabAccessible : public LeafAccessible, public QAccessibleActionInterface {
   }
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& name) override {
-    if (name == pressAction() && isValid() && m_bar->isTabEnabled(m_index))
-      m_bar->setCurrentIndex(m_index);
+    actLater(this, m_bar, [name](QAccessibleInterface* iface) {
+      auto* tab = static_cast<TabAccessible*>(iface);
+      if (name == pressAction() && tab->m_bar->isTabEnabled(tab->m_index))
+        tab->m_bar->setCurrentIndex(tab->m_index);
+    });
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -83,9 +86,9 @@ class TabAccessible : public LeafAccessible, public QAccessibleActionInterface {
 };
 
 // A widget tab bar: its tabs as ours.
-class TabBarAccessible : public QAccessibleWidget {
+class TabBarAccessible : public LaterActions<QAccessibleWidget> {
  public:
-  explicit TabBarAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+  explicit TabBarAccessible(QTabBar* bar) : LaterActions(bar, QAccessible::PageTabList) {}
 
   QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
   int childCount() const override { return bar()->count(); }
@@ -120,9 +123,9 @@ class TabBarAccessible : public QAccessibleWidget {
 
 // A widget tab widget: its bar is its focus proxy, so Qt says it has the
 // focus whenever its bar has; the tab there says so itself.
-class TabWidgetAccessible : public QAccessibleWidget {
+class TabWidgetAccessible : public LaterActions<QAccessibleWidget> {
  public:
-  explicit TabWidgetAccessible(QTabWidget* tabs) : QAccessibleWidget(tabs) {}
+  explicit TabWidgetAccessible(QTabWidget* tabs) : LaterActions(tabs) {}
   QAccessible::State state() const override {
     QAccessible::State st = QAccessibleWidget::state();
     if (static_cast<QTabWidget*>(widget())->tabBar()->hasFocus()) st.focused = false;

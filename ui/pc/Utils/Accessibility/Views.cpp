@@ -11,6 +11,7 @@
 #include "Utils/Accessibility.h"
 #include "Utils/Accessibility/Announcements.h"
 #include "Utils/Accessibility/Common.h"
+#include "Utils/Accessibility/SceneItems.h"
 #include "libqml/window/View.h"
 
 namespace Utils {
@@ -129,12 +130,22 @@ class ViewAccessible : public QAccessibleWidget {
     QAccessibleActionInterface* actions = root ? root->actionInterface() : nullptr;
     return actions ? actions->actionNames() : QAccessibleWidget::actionNames();
   }
+  // The root's interface, ours, does it later itself.
   void doAction(const QString& name) override {
     QAccessibleInterface* root = rootInterface();
-    if (QAccessibleActionInterface* actions = root ? root->actionInterface() : nullptr)
+    QAccessibleActionInterface* actions = root ? root->actionInterface() : nullptr;
+    if (actions && isItemInterface(root)) {
       actions->doAction(name);
-    else
-      QAccessibleWidget::doAction(name);
+      return;
+    }
+    actLater(this, widget(), [name](QAccessibleInterface* iface) {
+      auto* view = static_cast<ViewAccessible*>(iface);
+      QAccessibleInterface* now = view->rootInterface();
+      if (QAccessibleActionInterface* rootActions = now ? now->actionInterface() : nullptr)
+        rootActions->doAction(name);
+      else
+        view->QAccessibleWidget::doAction(name);
+    });
   }
 
  private:

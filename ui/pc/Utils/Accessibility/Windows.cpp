@@ -50,10 +50,10 @@ class ApplicationAccessible : public QAccessibleApplication {
 // A window of ours: as a top-level window a frame or a dialog, named by its
 // title; laid into another window (a dialog's body), a part of that one.
 // The role follows the widget, which may be made before it is laid in.
-class WindowAccessible : public QAccessibleWidget {
+class WindowAccessible : public LaterActions<QAccessibleWidget> {
  public:
   WindowAccessible(QWidget* window, QAccessible::Role topLevelRole)
-      : QAccessibleWidget(window), m_topLevelRole(topLevelRole) {}
+      : LaterActions(window), m_topLevelRole(topLevelRole) {}
 
   QAccessible::Role role() const override {
     if (!widget()->isWindow()) return QAccessible::Client;
@@ -81,10 +81,10 @@ class WindowAccessible : public QAccessibleWidget {
 // what it says, which readers speak as it shows; it never takes the
 // keyboard from what the user does, and an alert is spoken only when it
 // does.
-class ToastAccessible : public QAccessibleWidget {
+class ToastAccessible : public LaterActions<QAccessibleWidget> {
  public:
   explicit ToastAccessible(Widgets::Notifications::Notification* toast)
-      : QAccessibleWidget(toast, QAccessible::Notification) {}
+      : LaterActions(toast, QAccessible::Notification) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name)
       return static_cast<Widgets::Notifications::Notification*>(widget())->text();
