@@ -1442,6 +1442,9 @@ class TestAccessibility : public QObject {
         QVERIFY2(g_focusEvents.contains(name), qPrintable(g_focusEvents.join(" | ")));
         const bool wasOn = action->isChecked();
         entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // The reader has its answer first: the entry acts on the next turn.
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        QCOMPARE(action->isChecked(), wasOn);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(action->isChecked(), !wasOn);
       }

@@ -1,4 +1,5 @@
 #include "Utils/Accessibility/MenuEntries.h"
+#include "Utils/Accessibility/Common.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -179,9 +180,19 @@ class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActio
     if (m_action->isCheckable()) return {pressAction(), toggleAction()};
     return {pressAction()};
   }
-  // As a click on the entry: a submenu opens; anything else closes the
-  // menus, then does what it does.
+  // As a click on the entry, on the next turn as every reader action of
+  // ours: what an entry does may ask a question, and the reader would hang
+  // on its answer until that question closed.
   void doAction(const QString& name) override {
+    actLater(this, m_action, [name](QAccessibleInterface* iface) {
+      static_cast<MenuEntryAccessible*>(iface)->actNow(name);
+    });
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return QStringList(); }
+
+ private:
+  // A submenu opens; anything else closes the menus, then does what it does.
+  void actNow(const QString& name) {
     if (!actionNames().contains(name)) return;
     QMenu* menu = menuOf(m_action);
     if (m_action->menu()) {
@@ -194,9 +205,7 @@ class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActio
     }
     if (action) action->trigger();
   }
-  QStringList keyBindingsForAction(const QString&) const override { return QStringList(); }
 
- private:
   QPointer<QAction> m_action;
 };
 
