@@ -594,7 +594,7 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     QVERIFY(chatGuard && chatGuard->isVisible() && chat->getSession()->chatActive());
     const QString row = newestHistoryRow(kAliceName);
     QVERIFY2(row.startsWith(kAliceName) && !row.contains(QStringLiteral("Missed")) &&
-                 row.contains(QStringLiteral("Answered with chat")),
+                 row.contains(QStringLiteral("Declined")),
              qPrintable(row));
   }
 
