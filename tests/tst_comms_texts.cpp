@@ -221,7 +221,7 @@ void CommsTextsTest::titleNeedsContactsAndSession() {
 void CommsTextsTest::statusTips_data() {
   QTest::addColumn<bool>("call");
   QTest::addColumn<int>("callKind");
-  QTest::addColumn<int>("share");  // 0 none, 1 viewing, 2 presenting
+  QTest::addColumn<int>("share");  // 0 none, 1 viewing, 2 presenting, 3 viewed, now closed
   QTest::addColumn<QString>("lastMessage");
   QTest::addColumn<QString>("tip");
   QTest::newRow("call") << true << 0 << 0 << ""
@@ -234,6 +234,8 @@ void CommsTextsTest::statusTips_data() {
                                                      << "Sharing Desktop";
   QTest::newRow("viewing") << false << 0 << 1 << ""
                            << "Viewing Share";
+  QTest::newRow("share closed beside a call") << true << 0 << 3 << ""
+                                              << "Call";
   QTest::newRow("last message, simplified") << false << 0 << 0 << "  see\n you   soon "
                                             << "see you soon";
   QTest::newRow("share invitation as message")
@@ -258,6 +260,7 @@ void CommsTextsTest::statusTips() {
     collab->setOwner(share == 2);
     collab->setState(share == 2 ? WebcollabBase::Sharing : WebcollabBase::ViewingShare);
     s->setWebCollab(collab);
+    if (share == 3) collab->closeWebcollab();
   }
   if (s->getChatInterface()) s->getChatInterface()->setLastMessage(lastMessage);
   Utils::CommunicationSessionUiHelper helper({});

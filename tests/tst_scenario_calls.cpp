@@ -650,6 +650,68 @@ class ScenarioCallsTest : public ZentTest::ScenarioTestObject {
     QVERIFY(session->callActive());
   }
 
+  // The footer tells a share only while it runs, on every way it ends: the
+  // party stops it (through either library), the user stops presenting in
+  // the share's pane, the call ends first (the share goes on; its end then
+  // ends the session), or the service is lost meanwhile.
+  void footerTellsAShareOnlyWhileItRuns_data() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("party stops, newer library") << QStringLiteral("party");
+    QTest::newRow("party stops, older library") << QStringLiteral("party, older");
+    QTest::newRow("user stops presenting") << QStringLiteral("user");
+    QTest::newRow("call ends first") << QStringLiteral("call ends");
+    QTest::newRow("service lost") << QStringLiteral("service lost");
+  }
+  void footerTellsAShareOnlyWhileItRuns() {
+    QFETCH(QString, route);
+    REQUIRE(Scenario::signIn());
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(callAlice(QStringLiteral("Call"), &window));
+    REQUIRE(SceneDriver::of(window).waitText(QStringLiteral("callState"),
+                                             QStringLiteral("Call Active")));
+    QPointer<QML::CommunicationsWindow> guard(window);
+    QPointer<CommunicationSession> session = window->getSession();
+    SceneDriver footer = footerOf(window);
+    REQUIRE(footer.waitText(QStringLiteral("footerText"), QStringLiteral("Call")));
+
+    const bool presents = route == QLatin1String("user");
+    QVERIFY(CommsScript::shareScreen(session, presents, route == QLatin1String("party, older")));
+    REQUIRE(footer.waitText(QStringLiteral("footerText"), presents
+                                                              ? QStringLiteral("Sharing Desktop")
+                                                              : QStringLiteral("Viewing Share")));
+    QString after = QStringLiteral("Call");
+    if (route == QLatin1String("call ends")) {
+      REQUIRE(footer.click(QStringLiteral("endButton")));
+      QTRY_VERIFY_WITH_TIMEOUT(session && !session->getCall(), ZentTest::kWaitMs);
+      REQUIRE(footer.waitText(QStringLiteral("footerText"), QStringLiteral("Viewing Share")));
+    } else if (route == QLatin1String("service lost")) {
+      QCOMPARE(Scenario::control("lose-service"), QStringLiteral("ok"));
+      // The share goes on, and its text goes before the call's.
+      QCOMPARE(footer.text(QStringLiteral("footerText")), QStringLiteral("Viewing Share"));
+      after = QStringLiteral("Calls unavailable");
+    }
+    if (presents) {
+      SceneDriver share(qobject_cast<QQuickWidget*>(window->pane(QML::CommsLayout::SharePane)));
+      REQUIRE(share.click(QStringLiteral("stopShareButton")));
+    } else {
+      QVERIFY(CommsScript::stopSharing(session));
+    }
+    if (route == QLatin1String("call ends")) {
+      // Nothing runs any more: the session ends, and its window with it.
+      QTRY_VERIFY_WITH_TIMEOUT(!session, ZentTest::kWaitMs);
+      QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
+      return;
+    }
+    REQUIRE(footer.waitText(QStringLiteral("footerText"), after));
+    QTRY_VERIFY_WITH_TIMEOUT(!session->webCollabActive(), ZentTest::kWaitMs);
+    QCOMPARE(footer.text(QStringLiteral("footerText")), after);
+    if (route == QLatin1String("service lost"))
+      QCOMPARE(Scenario::control("restore-service"), QStringLiteral("ok"));
+    // Back to the call alone: its own scene ends it.
+    REQUIRE(endCallWith(window, SceneDriver(qobject_cast<QQuickWidget*>(
+                                    window->pane(QML::CommsLayout::CallPane)))));
+  }
+
   // The footer of a call has the speaker's volume and mute, the same as the
   // main window's: its toggle mutes and unmutes, its arrows move the volume,
   // and both places show it. A chat has none.

@@ -220,7 +220,7 @@ void Application::onShowDisclaimerDialog() {
 // Menu slots
 
 void Application::cbActionAbout() {
-  if (!m_aboutWindow) {
+  if (!Utils::WindowManager::stillOpen(m_aboutWindow)) {
     m_aboutWindow = new QML::About(isAlwaysOnTop(), nullptr);
     // Over the window it was asked from: the main window, or the sign-in
     // window before a session.
@@ -249,7 +249,7 @@ void Application::cbActionPreferences() {
   }
   TP_LOG("Application::cbActionPreferences", TP::Core::Logging::LevelInformation)
       << "Preferences page " << page;
-  if (!m_preferencesWindow) {
+  if (!Utils::WindowManager::stillOpen(m_preferencesWindow)) {
     Dialogs::PreferencesWindow* window = Dialogs::PreferencesWindow::create(
         m_watcher, sessionManager(), m_translators, page,
         m_apiController ? m_apiController->getModel(0) : nullptr, isAlwaysOnTop(), nullptr);

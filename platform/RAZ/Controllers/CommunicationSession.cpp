@@ -1,5 +1,6 @@
 #include "RAZ/Controllers/CommunicationSession.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include "RAZ/Actions/Action.h"
@@ -288,9 +289,34 @@ void CommunicationSession::setWebCollab(RAZ::Webcollab::WebcollabBase* collab) {
   if (collab == m_webcollab) return;
   if (m_webcollab) m_webcollab->deleteLater();
   m_webcollab = collab;
-  if (collab) collab->setParent(this);
+  if (collab) {
+    collab->setParent(this);
+    // A share that has ended, whoever ended it (the party, the user, the
+    // service), is no longer part of what the session runs: the session
+    // lets go of it once it is done telling its end, as the older library's
+    // viewer asks for, so that its state, the window and the session's end
+    // follow the share's.
+    QPointer<RAZ::Webcollab::WebcollabBase> guard(collab);
+    connect(collab, &RAZ::Webcollab::WebcollabBase::stateChanged, this, [this, guard] {
+      if (!guard || guard->getState() != RAZ::Webcollab::WebcollabBase::StateClosed) return;
+      QTimer::singleShot(0, this, [this, guard] {
+        if (guard && guard == m_webcollab &&
+            guard->getState() == RAZ::Webcollab::WebcollabBase::StateClosed)
+          releaseClosedShare();
+      });
+    });
+  }
   emit shareAvailableChanged();
   updateState();
+}
+
+void CommunicationSession::releaseClosedShare() {
+  closeWebcollab();
+  // With nothing else running the session is over, as a chat's or a call's
+  // end leaves it.
+  if (m_chat || m_call) return;
+  auto* controller = qobject_cast<CommsSessionController*>(parent());
+  if (controller && controller->commsList().contains(this)) controller->closeSession(this);
 }
 
 void CommunicationSession::closeWebcollab() {

@@ -332,6 +332,8 @@ class CommunicationSession : public RAZ::Actions::Source {
 
  private:
   void updateState();
+  // Drops a share that has closed, and ends the session when it ran alone.
+  void releaseClosedShare();
 
   int m_contactId;
   QString m_contactName;

@@ -395,7 +395,14 @@ void Factory::removeContacts(const QList<RAZ::Contacts::IContact*>& contacts) {
 
 void Factory::showContactCard(bool conference, RAZ::Contacts::IContact* c, bool edit) {
   if (c) {
-    if (auto* open = qobject_cast<QML::ContactCard*>(m_contactCards.value(c->getId()))) {
+    auto* open = qobject_cast<QML::ContactCard*>(m_contactCards.value(c->getId()));
+    if (open && !Utils::WindowManager::stillOpen(open)) {
+      // Closed, and going: a new card takes its place.
+      disconnect(open, SIGNAL(destroyed(QObject*)), this, SLOT(contactCardClosed(QObject*)));
+      m_contactCards.remove(c->getId());
+      open = nullptr;
+    }
+    if (open) {
       if (edit) open->setEditMode(true);
       open->raise();
       return;

@@ -134,8 +134,11 @@ QString CommunicationSessionUiHelper::getCommunicationStatusTip(QObject* object)
       collab && !collab->isOwner() &&
       collab->getState() == RAZ::Webcollab::WebcollabBase::StateInvited &&
       (state & (CommunicationSession::StateChat | CommunicationSession::StateCall));
-  if ((state & CommunicationSession::StateWebCollab) && collab && !offered &&
-      collab->getState() != RAZ::Webcollab::WebcollabBase::StateIdle)
+  // A share that has closed is told no more, even in the moment before the
+  // session lets go of it.
+  const bool running = collab && collab->getState() != RAZ::Webcollab::WebcollabBase::StateIdle &&
+                       collab->getState() != RAZ::Webcollab::WebcollabBase::StateClosed;
+  if ((state & CommunicationSession::StateWebCollab) && running && !offered)
     tip = collab->isOwner() ? tr("Sharing Desktop") : tr("Viewing Share");
   if (tip.isEmpty() && (state & CommunicationSession::StateCall) && session->getCall())
     tip = !callsAvailable()                                    ? tr("Calls unavailable")

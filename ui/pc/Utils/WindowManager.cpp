@@ -269,6 +269,11 @@ void WindowManager::keepOnScreenAsItGrows(QWidget* window) {
   new SettleAsItGrows(window);
 }
 
+bool WindowManager::stillOpen(const QWidget* window) {
+  // Minimised, a window is still visible.
+  return window && window->isVisible();
+}
+
 QWidget* WindowManager::placeOver(QWidget* dialog, QWidget* owner) {
   if (!dialog) return nullptr;
   if (!owner) owner = QApplication::activeWindow();

@@ -49,6 +49,13 @@ class WindowManager : public QObject {
   // pane opens, its layout or scene asks for more room), once the growing
   // is done.
   static void keepOnScreenAsItGrows(QWidget* window);
+  // Whether `window`, one shown as it was made and kept to be shown again,
+  // is still open. Closed, a window that deletes itself on close is only
+  // hidden until the event loop comes round to deleting it (and Qt has
+  // taken its delete-on-close mark off by then): shown again in that moment
+  // it would go under the user's hands, or with its work done (a settings
+  // window whose OK has been pressed saves nothing more).
+  static bool stillOpen(const QWidget* window);
   // Centres a dialog over the window it belongs to (`owner`; when null or
   // hidden, the window the user works in), else on the screen; never partly
   // off the screen. Returns the owner it was placed over, or null.
