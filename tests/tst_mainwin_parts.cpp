@@ -150,7 +150,8 @@ struct Stage {
     if (p.callState >= 0 && !s->getCall())
       s->setCall(
           new CallBasePtr(QStringLiteral("sip:x@example.org"), CallBasePtr::TypeAudio, false));
-    if (s->getCall()) {
+    // A chat joining a running call leaves that call as it is.
+    if (p.callState >= 0 && s->getCall()) {
       s->getCall()->setCallKind(p.callKind);
       s->getCall()->setCallState(static_cast<CallBasePtr::CallState>(p.callState));
     }
