@@ -1,10 +1,14 @@
 // At twice the scale a small screen has little room: the headless screen
 // of 800x600 pixels is 400x300 here. The sign-in and main windows shrink
 // to fit it, and so do the dialogs a user opens from them.
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <RAZ/Demo/CommsScript.h>
 
@@ -21,6 +25,7 @@
 #include "libqml/components/CommunicationsWindow.h"
 #include "libqml/components/LoginWindow.h"
 #include "libqml/components/MainWindow.h"
+#include "libqml/components/PresenceRequestDialog.h"
 
 using ZentTest::Scenario;
 using ZentTest::SceneDriver;
@@ -50,6 +55,42 @@ QString opensOnScreen(const QString& name, const QStringList& path) {
   if (window) window->close();
   return problem.isEmpty() ? problem : path.last() + QStringLiteral(": ") + problem;
 }
+
+// Tells what the main window was made to do (brought up, shown again) after
+// the presence requests showed over it: each would put it back over them.
+// A test runs outside the application's exec(), where Qt tells of the last
+// window closing (the sign-in window's, before the main window shows): it
+// is told here as Qt tells it there.
+class AfterRequests : public QObject {
+ public:
+  QStringList seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow()) return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Close) m_closing = window;
+    if (type == QEvent::Hide && window == m_closing) {
+      m_closing = nullptr;
+      const QWidgetList windows = QApplication::topLevelWidgets();
+      if (std::none_of(windows.begin(), windows.end(), [](const QWidget* w) {
+            return w->isVisible() && !w->parentWidget() && w->testAttribute(Qt::WA_QuitOnClose);
+          }))
+        QMetaObject::invokeMethod(qApp, "lastWindowClosed");
+    }
+    if (type == QEvent::Show && qobject_cast<QML::PresenceRequestDialog*>(window))
+      m_shown = true;
+    else if (m_shown && window->objectName() == QLatin1String("mainWindow") &&
+             (type == QEvent::ZOrderChange || type == QEvent::Show))
+      seen << (type == QEvent::Show ? QStringLiteral("shown") : QStringLiteral("raised"));
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> m_closing;
+  bool m_shown = false;
+};
 
 }  // namespace
 
@@ -123,6 +164,25 @@ class TestScenarioScale2 : public ZentTest::ScenarioTestObject {
     QVERIFY(RAZ::Demo::CommsScript::stopSharing(window->getSession()));
     QTRY_VERIFY(!window->isMaximized() && !window->pane(QML::CommsLayout::SharePane)->isVisible());
     REQUIRE(fits());
+  }
+  // The requests waiting at sign-in show over the main window and stay
+  // there: nothing brings the main window up again once they are shown.
+  void presenceRequestsStayOver() {
+    AfterRequests watch;
+    qApp->installEventFilter(&watch);
+    QML::PresenceRequestDialog* dialog = nullptr;
+    const QString problem = Scenario::signInToPresenceRequests(&dialog);
+    // What sign-in left for later has run.
+    QTimer marker;
+    marker.setSingleShot(true);
+    QSignalSpy done(&marker, &QTimer::timeout);
+    marker.start(0);
+    const bool turned = done.wait(ZentTest::kWaitMs);
+    qApp->removeEventFilter(&watch);
+    REQUIRE(problem);
+    QVERIFY(turned);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(watch.seen, QStringList());
   }
 };
 

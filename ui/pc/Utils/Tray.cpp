@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QTimer>
+#include <QWidget>
 
 #include <TP/Core/Logging.h>
 
@@ -114,6 +115,14 @@ void Tray::mainWindowHidden() {
 void Tray::onLastWindowClosed() {
   if (isSystemTrayAvailable() || !m_openAction) return;
   // The closing window may still be on its way out (deleted later); show the
-  // application once it has gone.
-  QTimer::singleShot(0, m_openAction.data(), &QAction::trigger);
+  // application once it has gone. A window that took its place meanwhile
+  // (the main window after the sign-in window) is left as it is: shown and
+  // raised again it would cover the dialogs that opened over it, which keep
+  // the keyboard hidden behind it.
+  QTimer::singleShot(0, m_openAction.data(), [open = m_openAction] {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget* w : windows)
+      if (w->isVisible() && !w->parentWidget() && w->testAttribute(Qt::WA_QuitOnClose)) return;
+    if (open) open->trigger();
+  });
 }
