@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDataStream>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -125,14 +126,8 @@ QString rowMenu(SceneDriver s, QQuickItem* row, QMenu** menu) {
   const QRect shown = (*menu)->geometry();
   if (qAbs(shown.x() - pointer.x()) > 2 || pointer.y() < shown.top() - 2 ||
       pointer.y() > shown.bottom() + 2)
-    return QStringLiteral("the menu opened at %1,%2 %3x%4, the row was clicked at %5,%6")
-        .arg(shown.x())
-        .arg(shown.y())
-        .arg(shown.width())
-        .arg(shown.height())
-        .arg(pointer.x())
-        .arg(pointer.y());
-  return QString();
+    QDebug(&problem) << "the menu opened at" << shown << "the row was clicked at" << pointer;
+  return problem;
 }
 
 // Waits for a row of the error banner that says `title`.
