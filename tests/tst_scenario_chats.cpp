@@ -203,14 +203,16 @@ QString waitForPrompt(XmppPasswordDialog** out) {
       out, [](XmppPasswordDialog* d) { return !d->hasAnswered(); });
 }
 
-// How many rows of the History view name `name`; the contacts are shown
-// again after.
-int historyRowsOf(const QString& name) {
+// How many rows of the History view name `name`, and its newest row; the
+// contacts are shown again after.
+int historyRowsOf(const QString& name, QString* newest = nullptr) {
   SceneDriver main = activeMainScene();
   if (!main.click(QStringLiteral("leftPaneButton2")).isEmpty() ||
       !main.waitVisible(QStringLiteral("historyRow")).isEmpty())
     return -1;
-  const int rows = ZentTest::allHistoryRows().filter(name).size();
+  const QStringList all = ZentTest::allHistoryRows();
+  if (newest) *newest = all.value(0);
+  const int rows = all.filter(name).size();
   return main.click(QStringLiteral("leftPaneButton0")).isEmpty() ? rows : -1;
 }
 
@@ -1027,11 +1029,9 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
       REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("End Chat")}));
     }
     REQUIRE(nothingLeftRunning());
-    QTRY_COMPARE_WITH_TIMEOUT(historyRowsOf(kAliceName), listed + 1, ZentTest::kWaitMs);
-    REQUIRE(activeMainScene().click(QStringLiteral("leftPaneButton2")));
-    QVERIFY2(ZentTest::historyRows().value(0).contains(kAliceName),
-             qPrintable(ZentTest::historyRows().join('\n')));
-    REQUIRE(activeMainScene().click(QStringLiteral("leftPaneButton0")));
+    QString newest;
+    QTRY_COMPARE_WITH_TIMEOUT(historyRowsOf(kAliceName, &newest), listed + 1, ZentTest::kWaitMs);
+    QVERIFY2(newest.contains(kAliceName), qPrintable(newest));
   }
 
   // While the service is lost a chat, or a room's, says why nothing goes
