@@ -875,13 +875,12 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY(all([](RAZ::Contacts::IContact* c) { return !c->isSubscribed(); }));
     // One question for the two; No keeps both, Yes removes both.
     int questions = 0;
-    ZentTest::answerNextMessage(QDialogButtonBox::No,
-                                [&questions](Dialogs::MessageWindow*) { ++questions; });
+    const auto counted = [&questions](Dialogs::MessageWindow*) { ++questions; };
+    ZentTest::answerNextMessage(QDialogButtonBox::No, counted);
     REQUIRE(chooseForBoth(QStringLiteral("Remove")));
     QTRY_COMPARE(questions, 1);
     QVERIFY(all([](RAZ::Contacts::IContact* c) { return c->isInStore(); }));
-    ZentTest::answerNextMessage(QDialogButtonBox::Yes,
-                                [&questions](Dialogs::MessageWindow*) { ++questions; });
+    ZentTest::answerNextMessage(QDialogButtonBox::Yes, counted);
     REQUIRE(chooseForBoth(QStringLiteral("Remove")));
     QTRY_VERIFY(store->getContact(kBruno).isNull() && store->getContact(kChloe).isNull());
     QCOMPARE(questions, 2);
