@@ -846,20 +846,16 @@ class TestAccessibility : public QObject {
   // row, as a click does: the arrows go on from it, and the window's
   // commands (Chat, Call, Enter, the row's own actions) act on it.
   void readerFocusChoosesTheRow_data() {
-    QTest::addColumn<int>("pane");  // the left pane's button type
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<QString>("row");
-    QTest::newRow("contacts") << 0 << "contactList"
-                              << "contactRow";
-    QTest::newRow("rooms") << 1 << "roomList"
-                           << "roomRow";
-    QTest::newRow("history") << 2 << "historyList"
-                             << "historyRow";
+    QTest::addColumn<int>("pane");      // the left pane's button type
+    QTest::addColumn<QString>("kind");  // of the list and its rows
+    QTest::newRow("contacts") << 0 << "contact";
+    QTest::newRow("rooms") << 1 << "room";
+    QTest::newRow("history") << 2 << "history";
   }
   void readerFocusChoosesTheRow() {
     QFETCH(int, pane);
-    QFETCH(QString, list);
-    QFETCH(QString, row);
+    QFETCH(QString, kind);
+    const QString list = kind + QStringLiteral("List"), row = kind + QStringLiteral("Row");
     REQUIRE(Scenario::signIn());
     QML::MainWindow* main = Scenario::mainWindow();
     SceneDriver scene = Scenario::mainScene();
@@ -1078,25 +1074,20 @@ class TestAccessibility : public QObject {
       QString problem = ZentTest::openMenu() ? QString() : scene.press(Qt::Key_Down);
       if (problem.isEmpty()) problem = ZentTest::waitForMenu(&servicesMenu);
       if (problem.isEmpty()) problem = ZentTest::triggerMenuEntry(servicesMenu, {option});
+      if (problem.isEmpty() && !QTest::qWaitFor([] { return !ZentTest::openMenu(); }))
+        problem = option + QStringLiteral(": its menu stays open");
       return problem;
     };
-    for (int i = 0; i < on.size(); ++i) {
-      if (i == on.size() - 1) {
-        g_alerts.clear();
-        g_focusEvents.clear();
-      }
-      REQUIRE(choose(on.at(i)));
-      QTRY_VERIFY(!ZentTest::openMenu());
-    }
+    for (const QString& option : on.mid(0, on.size() - 1)) REQUIRE(choose(option));
+    g_alerts.clear();
+    g_focusEvents.clear();
+    REQUIRE(choose(on.last()));
     QTRY_VERIFY(!forwardingButton->property("active").toBool());
     // Told as the keyboard comes back to the button, or as news after.
     const QString off = QStringLiteral("Call Forwarding, off");
     QTRY_VERIFY2(g_alerts.contains(off) || g_focusEvents.contains(off),
                  qPrintable(g_alerts.join(" | ") + " / " + g_focusEvents.join(" | ")));
-    for (const QString& option : qAsConst(on)) {
-      REQUIRE(choose(option));
-      QTRY_VERIFY(!ZentTest::openMenu());
-    }
+    for (const QString& option : qAsConst(on)) REQUIRE(choose(option));
     QTRY_VERIFY(forwardingButton->property("active").toBool());
     // Space on Do Not Disturb switches it, and the change is told where
     // the keyboard is; a reader's toggle switches it back.

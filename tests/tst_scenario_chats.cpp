@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -174,11 +175,6 @@ QString paintedAsThePage(SceneDriver chat) {
   return same ? QString() : QStringLiteral("the transcript is not drawn as its page: ") + last;
 }
 
-// The service comes back however the test ends.
-struct ServiceBack {
-  ~ServiceBack() { Scenario::control("restore-service"); }
-};
-
 // Opens the rooms list of the main window.
 QString showRooms(SceneDriver main) {
   QString problem = activeMainScene().click(QStringLiteral("leftPaneButton1"));
@@ -207,14 +203,16 @@ QString waitForPrompt(XmppPasswordDialog** out) {
       out, [](XmppPasswordDialog* d) { return !d->hasAnswered(); });
 }
 
-// How many rows of the History view name `name`; the contacts are shown
-// again after.
-int historyRowsOf(const QString& name) {
+// How many rows of the History view name `name`, and its newest row; the
+// contacts are shown again after.
+int historyRowsOf(const QString& name, QString* newest = nullptr) {
   SceneDriver main = activeMainScene();
   if (!main.click(QStringLiteral("leftPaneButton2")).isEmpty() ||
       !main.waitVisible(QStringLiteral("historyRow")).isEmpty())
     return -1;
-  const int rows = ZentTest::allHistoryRows().filter(name).size();
+  const QStringList all = ZentTest::allHistoryRows();
+  if (newest) *newest = all.value(0);
+  const int rows = all.filter(name).size();
   return main.click(QStringLiteral("leftPaneButton0")).isEmpty() ? rows : -1;
 }
 
@@ -316,6 +314,22 @@ QString clickWithRowSelected(const QString& rowName, const QString& text, const 
   if (!row) return problem;
   problem = main.click(row);
   return problem.isEmpty() ? main.click(button) : problem;
+}
+
+// The window's participants are those named, no more.
+QString hasTheParties(QWidget* window, const QStringList& names) {
+  SceneDriver parties;
+  QString problem = sceneWith(window, QStringLiteral("participantRow"), &parties);
+  for (const QString& name : names)
+    if (problem.isEmpty() &&
+        !QTest::qWaitFor(
+            [&] { return parties.row(QStringLiteral("participantRow"), name) != nullptr; },
+            ZentTest::kWaitMs))
+      problem = name + QStringLiteral(" is not among the participants");
+  const int shown = parties.items(QStringLiteral("participantRow")).size();
+  if (problem.isEmpty() && shown != names.size())
+    problem = QStringLiteral("%1 participants").arg(shown);
+  return problem;
 }
 
 // The messages logged since the last call that contain `text`.
@@ -1015,11 +1029,9 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
       REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("End Chat")}));
     }
     REQUIRE(nothingLeftRunning());
-    QTRY_COMPARE_WITH_TIMEOUT(historyRowsOf(kAliceName), listed + 1, ZentTest::kWaitMs);
-    REQUIRE(activeMainScene().click(QStringLiteral("leftPaneButton2")));
-    QVERIFY2(ZentTest::historyRows().value(0).contains(kAliceName),
-             qPrintable(ZentTest::historyRows().join('\n')));
-    REQUIRE(activeMainScene().click(QStringLiteral("leftPaneButton0")));
+    QString newest;
+    QTRY_COMPARE_WITH_TIMEOUT(historyRowsOf(kAliceName, &newest), listed + 1, ZentTest::kWaitMs);
+    QVERIFY2(newest.contains(kAliceName), qPrintable(newest));
   }
 
   // While the service is lost a chat, or a room's, says why nothing goes
@@ -1056,7 +1068,8 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
 
     QCOMPARE(Scenario::control("lose-service"), QStringLiteral("ok"));
     {
-      ServiceBack back;
+      // The service comes back however the test ends.
+      const auto back = qScopeGuard([] { Scenario::control("restore-service"); });
       REQUIRE(footer.waitText(QStringLiteral("footerText"), QStringLiteral("Chat unavailable")));
       if (!room)
         QTRY_COMPARE_WITH_TIMEOUT(guard->windowTitle(),
@@ -1513,14 +1526,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")}));
     QML::CommunicationsWindow* window = nullptr;
     REQUIRE(ZentTest::waitForWindow<QML::CommunicationsWindow>(&window));
-    SceneDriver parties;
-    REQUIRE(sceneWith(window, QStringLiteral("participantRow"), &parties));
-    for (const QString& name : {QString(kAliceName), QString(kInesName)}) {
-      QString problem;
-      QTRY_VERIFY2_WITH_TIMEOUT(parties.row(QStringLiteral("participantRow"), name, &problem),
-                                qPrintable(problem), ZentTest::kWaitMs);
-    }
-    QCOMPARE(parties.items(QStringLiteral("participantRow")).size(), 2);
+    REQUIRE(hasTheParties(window, {kAliceName, kInesName}));
     SceneDriver chat = SceneDriver::of(window);
     REQUIRE(chat.waitVisible(QStringLiteral("messageInput")));
     REQUIRE(send(chat, QStringLiteral("Lunch at noon?")));
@@ -1594,14 +1600,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     QML::CommunicationsWindow* group = nullptr;
     REQUIRE(ZentTest::waitForWindow<QML::CommunicationsWindow>(
         &group, [&first](QML::CommunicationsWindow* w) { return w != first.data(); }));
-    SceneDriver parties;
-    REQUIRE(sceneWith(group, QStringLiteral("participantRow"), &parties));
-    for (const QString& name : {QString(kAliceName), QString(kFelixName)}) {
-      QString problem;
-      QTRY_VERIFY2_WITH_TIMEOUT(parties.row(QStringLiteral("participantRow"), name, &problem),
-                                qPrintable(problem), ZentTest::kWaitMs);
-    }
-    QCOMPARE(parties.items(QStringLiteral("participantRow")).size(), 2);
+    REQUIRE(hasTheParties(group, {kAliceName, kFelixName}));
     QVERIFY(chatOf(group) && chatOf(group)->isGroupChat());
     QVERIFY(first && first->isVisible() && chatOf(first) && !chatOf(first)->isGroupChat());
     Scenario::tidy();
@@ -1830,72 +1829,50 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
   // however it starts: the contact's Chat, the chat button on her contact
   // or on the call's running row, her message. The call ends and the chat
   // stays in the window; the history tells the call and the chat.
+  void aChatJoinsTheRunningCall_data() {
+    QTest::addColumn<QString>("how");  // a row whose chat button is clicked, or how else
+    QTest::newRow("contact's Chat") << "contact's Chat";
+    QTest::newRow("chat button") << "contactRow";
+    QTest::newRow("running row") << "activeCommRow";
+    QTest::newRow("her message") << "her message";
+  }
   void aChatJoinsTheRunningCall() {
-    REQUIRE(Scenario::signIn());
+    QFETCH(QString, how);
     using Log = RAZ::Models::CallLog;
-    struct Route {
-      QString name;
-      std::function<QString()> start;
-      int direction;
-    };
-    const QList<Route> routes = {
-        {"contact's Chat",
-         [] {
-           QMenu* menu = nullptr;
-           QString problem = Scenario::openContactMenu(kAliceName, &menu);
-           return problem.isEmpty() ? ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")})
-                                    : problem;
-         },
-         Log::Outgoing},
-        {"chat button",
-         [] {
-           return clickWithRowSelected(QStringLiteral("contactRow"), kAliceName,
-                                       QStringLiteral("chatButton"));
-         },
-         Log::Outgoing},
-        {"running row",
-         [] {
-           return clickWithRowSelected(QStringLiteral("activeCommRow"), kAliceName,
-                                       QStringLiteral("chatButton"));
-         },
-         Log::Outgoing},
-        {"her message",
-         [] {
-           const QString answer = Scenario::control("incoming-chat 101");
-           return answer == QLatin1String("ok") ? QString() : answer;
-         },
-         Log::Incoming},
-    };
-    for (const Route& route : routes) {
-      const auto check = [&route](const QString& problem) {
-        return problem.isEmpty() ? problem : route.name + QStringLiteral(": ") + problem;
-      };
-      const QSet<int> before = historyIds();
-      QML::CommunicationsWindow* window = nullptr;
-      REQUIRE(check(ZentTest::callAndWaitForAnswer(kAliceName, kAliceWork, &window)));
-      QPointer<QML::CommunicationsWindow> open(window);
-      REQUIRE(check(route.start()));
-      SceneDriver chat;
-      REQUIRE(check(sceneWith(open, QStringLiteral("messageInput"), &chat)));
-      if (route.direction == Log::Incoming)
-        REQUIRE(
-            check(chat.waitPageText(kTranscript, QStringLiteral("Hi, have you got a minute?"))));
-      REQUIRE(check(aliceInOneWindow(open)));
-      // The call ends; the chat stays in its window.
-      SceneDriver footer;
-      REQUIRE(check(sceneWith(open, QStringLiteral("endButton"), &footer)));
-      REQUIRE(check(footer.click(QStringLiteral("endButton"))));
-      QTRY_VERIFY_WITH_TIMEOUT(openSessions().size() == 1 && !openSessions().first()->callActive(),
-                               ZentTest::kWaitMs);
-      REQUIRE(check(aliceInOneWindow(open)));
-      REQUIRE(check(SceneDriver::of(open).waitVisible(QStringLiteral("messageInput"))));
-      open->close();
-      QTRY_VERIFY_WITH_TIMEOUT(openSessions().isEmpty() && !open, ZentTest::kWaitMs);
-      QCOMPARE(historySince(before),
-               (QStringList{
-                   QStringLiteral("%1 %2 %3").arg(kAlice).arg(Log::Outgoing).arg(Log::Audio),
-                   QStringLiteral("%1 %2 %3").arg(kAlice).arg(route.direction).arg(Log::Chat)}));
+    const bool hers = how == QLatin1String("her message");
+    REQUIRE(Scenario::signIn());
+    const QSet<int> before = historyIds();
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(ZentTest::callAndWaitForAnswer(kAliceName, kAliceWork, &window));
+    QPointer<QML::CommunicationsWindow> open(window);
+    if (hers) {
+      QCOMPARE(Scenario::control("incoming-chat 101"), QStringLiteral("ok"));
+    } else if (how == QLatin1String("contact's Chat")) {
+      QMenu* menu = nullptr;
+      REQUIRE(Scenario::openContactMenu(kAliceName, &menu));
+      REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")}));
+    } else {
+      REQUIRE(clickWithRowSelected(how, kAliceName, QStringLiteral("chatButton")));
     }
+    SceneDriver chat;
+    REQUIRE(sceneWith(open, QStringLiteral("messageInput"), &chat));
+    if (hers) REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("Hi, have you got a minute?")));
+    REQUIRE(aliceInOneWindow(open));
+    SceneDriver footer;
+    REQUIRE(sceneWith(open, QStringLiteral("endButton"), &footer));
+    REQUIRE(footer.click(QStringLiteral("endButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(openSessions().size() == 1 && !openSessions().first()->callActive(),
+                             ZentTest::kWaitMs);
+    REQUIRE(aliceInOneWindow(open));
+    REQUIRE(SceneDriver::of(open).waitVisible(QStringLiteral("messageInput")));
+    open->close();
+    QTRY_VERIFY_WITH_TIMEOUT(openSessions().isEmpty() && !open, ZentTest::kWaitMs);
+    QCOMPARE(historySince(before),
+             (QStringList{QStringLiteral("%1 %2 %3").arg(kAlice).arg(Log::Outgoing).arg(Log::Audio),
+                          QStringLiteral("%1 %2 %3")
+                              .arg(kAlice)
+                              .arg(hers ? Log::Incoming : Log::Outgoing)
+                              .arg(Log::Chat)}));
   }
 
   // Alice calls and, while it rings, the user opens her chat: the chat

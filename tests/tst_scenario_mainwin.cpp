@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDataStream>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -125,14 +126,8 @@ QString rowMenu(SceneDriver s, QQuickItem* row, QMenu** menu) {
   const QRect shown = (*menu)->geometry();
   if (qAbs(shown.x() - pointer.x()) > 2 || pointer.y() < shown.top() - 2 ||
       pointer.y() > shown.bottom() + 2)
-    return QStringLiteral("the menu opened at %1,%2 %3x%4, the row was clicked at %5,%6")
-        .arg(shown.x())
-        .arg(shown.y())
-        .arg(shown.width())
-        .arg(shown.height())
-        .arg(pointer.x())
-        .arg(pointer.y());
-  return QString();
+    QDebug(&problem) << "the menu opened at" << shown << "the row was clicked at" << pointer;
+  return problem;
 }
 
 // Waits for a row of the error banner that says `title`.
@@ -880,13 +875,12 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY(all([](RAZ::Contacts::IContact* c) { return !c->isSubscribed(); }));
     // One question for the two; No keeps both, Yes removes both.
     int questions = 0;
-    ZentTest::answerNextMessage(QDialogButtonBox::No,
-                                [&questions](Dialogs::MessageWindow*) { ++questions; });
+    const auto counted = [&questions](Dialogs::MessageWindow*) { ++questions; };
+    ZentTest::answerNextMessage(QDialogButtonBox::No, counted);
     REQUIRE(chooseForBoth(QStringLiteral("Remove")));
     QTRY_COMPARE(questions, 1);
     QVERIFY(all([](RAZ::Contacts::IContact* c) { return c->isInStore(); }));
-    ZentTest::answerNextMessage(QDialogButtonBox::Yes,
-                                [&questions](Dialogs::MessageWindow*) { ++questions; });
+    ZentTest::answerNextMessage(QDialogButtonBox::Yes, counted);
     REQUIRE(chooseForBoth(QStringLiteral("Remove")));
     QTRY_VERIFY(store->getContact(kBruno).isNull() && store->getContact(kChloe).isNull());
     QCOMPARE(questions, 2);
