@@ -214,8 +214,12 @@ bool CommunicationsWindow::focusRingingAnswer() {
     for (QQuickItem* answer : answers) {
       if (!answer->isVisible() || !answer->isEnabled()) continue;
       showAndActivate();
+      // A view that had the keyboard already tells a reader of no new
+      // focus by itself: the Answer is told as the view's focus is.
+      const bool viewHadKeyboard = view->hasFocus();
       view->setFocus(Qt::ShortcutFocusReason);
       answer->forceActiveFocus(Qt::ShortcutFocusReason);
+      if (viewHadKeyboard) Utils::Accessibility::viewFocused(view);
       return true;
     }
   }
