@@ -32,6 +32,7 @@
 #include "DemoPeople.h"
 #include "Scenario.h"
 #include "TestSupport.h"
+#include "Utils/Accessibility.h"
 #include "Widgets/Notifications/CommunicationNotification.h"
 #include "dialogs/MessageWindow.h"
 #include "dialogs/PreferencesWindow.h"
@@ -571,24 +572,56 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
   }
 
   // A call from a contact whose chat is open rings in that chat's window,
-  // which comes forward with no popup of its own: one window, one running
+  // which comes forward (from behind the main window or minimised) with no
+  // popup of its own, and tells a reader who calls: one window, one running
   // row. Turned down there, the call is a declined one, no missed one, and
-  // the chat goes on.
+  // the chat goes on; Ctrl+Shift+A takes the keyboard to its Answer, and
+  // Enter answers.
+  void aCallRingsInTheOpenChat_data() {
+    QTest::addColumn<bool>("minimised");
+    QTest::addColumn<bool>("answerByKeys");
+    QTest::newRow("behind, declined with End") << false << false;
+    QTest::newRow("minimised, answered by keys") << true << true;
+  }
   void aCallRingsInTheOpenChat() {
+    QFETCH(bool, minimised);
+    QFETCH(bool, answerByKeys);
     REQUIRE(fromContactMenu(kAliceName, {QStringLiteral("Chat")}));
     QML::CommunicationsWindow* chat = nullptr;
     REQUIRE(Scenario::waitForCommsWindow(kAliceName, &chat));
     QPointer<QML::CommunicationsWindow> chatGuard(chat);
+    if (minimised) chat->showMinimized();
     Scenario::mainWindow()->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(Scenario::mainWindow()->isActiveWindow(), ZentTest::kWaitMs);
+    QSignalSpy told(Utils::Accessibility::announcements(),
+                    &Utils::Accessibility::Announcements::told);
     QCOMPARE(Scenario::control("incoming-call 101"), QString("ok"));
     QTRY_VERIFY_WITH_TIMEOUT(chatGuard && chatGuard->isActiveWindow(), ZentTest::kWaitMs);
+    QVERIFY(!chat->isMinimized());
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(told.begin(), told.end(),
+                                         [chat](const QList<QVariant>& said) {
+                                           return said.at(1).value<QObject*>() == chat &&
+                                                  said.at(2).toString() ==
+                                                      QLatin1String(kAliceName) + " is calling";
+                                         }),
+                             ZentTest::kWaitMs);
     SceneDriver footer;
     REQUIRE(ZentTest::sceneWith(chat, QStringLiteral("answerButton"), &footer));
     QVERIFY(noCallPopup());
     SceneDriver main = Scenario::mainScene();
     QCOMPARE(main.items(QStringLiteral("activeCommRow")).size(), 1);
     QCOMPARE(commsWindowsNamed(kAliceName), 1);
+    if (answerByKeys) {
+      REQUIRE(footer.press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier));
+      QTRY_VERIFY_WITH_TIMEOUT(footer.item(QStringLiteral("answerButton"))->hasActiveFocus(),
+                               ZentTest::kWaitMs);
+      REQUIRE(footer.press(Qt::Key_Return));
+      QTRY_COMPARE_WITH_TIMEOUT(int(chat->getSession()->getCall()->getCallState()),
+                                int(RAZ::MediaEngine::CallBasePtr::StateInCall), ZentTest::kWaitMs);
+      QCOMPARE(commsWindowsNamed(kAliceName), 1);
+      QVERIFY(noCallPopup());
+      return;
+    }
     REQUIRE(footer.click(QStringLiteral("endButton")));
     QTRY_VERIFY_WITH_TIMEOUT(!chat->getSession()->callActive(), ZentTest::kWaitMs);
     QVERIFY(chatGuard && chatGuard->isVisible() && chat->getSession()->chatActive());

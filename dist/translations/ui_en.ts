@@ -3630,6 +3630,14 @@ Are you sure you want to continue?</translation>
 <context>
     <name>QML::CommunicationsWindow</name>
     <message>
+        <source>%1 is calling</source>
+        <translation>%1 is calling</translation>
+    </message>
+    <message>
+        <source>%1 invited you to conference call</source>
+        <translation>%1 invited you to conference call</translation>
+    </message>
+    <message>
         <source>Presence unavailable</source>
         <translation>Presence unavailable</translation>
     </message>

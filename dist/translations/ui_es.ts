@@ -3571,6 +3571,14 @@ Are you sure you want to continue?</source>
 <context>
     <name>QML::CommunicationsWindow</name>
     <message>
+        <source>%1 is calling</source>
+        <translation>%1 le está llamando</translation>
+    </message>
+    <message>
+        <source>%1 invited you to conference call</source>
+        <translation>%1 le ha invitado a una llamada de conferencia</translation>
+    </message>
+    <message>
         <source>Presence unavailable</source>
         <translation>Presencia no disponible</translation>
     </message>

@@ -126,9 +126,10 @@ Application::Application(int& argc, char** argv)
           SLOT(startingLogout()));
   connect(m_menuActionProvider->action(MenuActionProvider::Preferences), SIGNAL(triggered()), this,
           SLOT(cbActionPreferences()));
-  // Ctrl+Shift+A hands the keyboard to the ringing call's popup from any
-  // window of ours: the popup never takes it by itself, and the keys typed
-  // for the call must not answer whatever window the user was in.
+  // Ctrl+Shift+A hands the keyboard to the ringing call's popup (or the
+  // Answer of the window it rings in) from any window of ours: the popup
+  // never takes it by itself, and the keys typed for the call must not
+  // answer whatever window the user was in.
   m_answerKey = new QAction(this);
   m_answerKey->setObjectName(QStringLiteral("focusRingingCallShortcut"));
   m_answerKey->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_A));

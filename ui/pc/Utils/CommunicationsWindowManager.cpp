@@ -139,7 +139,13 @@ bool CommunicationsWindowManager::isAnyWindowAlwaysOnTop() const {
 }
 
 bool CommunicationsWindowManager::focusRingingCall() {
-  return m_notifications && m_notifications->focusCallNotification();
+  // A call's popup, then a call that rings in its window, then the newest
+  // invitation: a call will not wait.
+  if (m_notifications && m_notifications->focusCallNotification(NotificationManager::CallsOnly))
+    return true;
+  for (int i = m_windows.size() - 1; i >= 0; --i)
+    if (m_windows.at(i)->focusRingingAnswer()) return true;
+  return m_notifications && m_notifications->focusCallNotification(NotificationManager::Any);
 }
 
 Utils::Actions::CommunicationsWindowMenuActions*
@@ -360,7 +366,7 @@ void CommunicationsWindowManager::sessionStateChanged(CommunicationSession* sess
             m_notifications->findCommunicationNotification(
                 session, QML::CommunicationNotification::ChatNotification))
           session->getChatInterface()->callStartedWhileNotified();
-        window->showAndActivate();
+        window->ringHere();
         m_callHelper->startIncomingRinger(call);
       }
       window->ActivateCall();

@@ -112,7 +112,7 @@ void NotificationManager::addToStack(QWidget* popup, bool prepend) {
   emit notificationAdded(popup);
 }
 
-bool NotificationManager::focusCallNotification() {
+bool NotificationManager::focusCallNotification(Invitations which) {
   // A ringing call first: it will not wait. Without one, the newest
   // invitation (a chat, a file, a share), which has no other way to be
   // answered without a pointer.
@@ -124,7 +124,7 @@ bool NotificationManager::focusCallNotification() {
       chosen = popup;
       break;
     }
-    if (!chosen) chosen = popup;
+    if (!chosen && which == Any) chosen = popup;
   }
   if (!chosen) return false;
   // The popup shows without taking the keyboard from what the user

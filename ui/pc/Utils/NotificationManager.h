@@ -29,10 +29,11 @@ class NotificationManager : public QObject {
   QML::CommunicationNotification* findCommunicationNotification(
       QObject* session, QML::CommunicationNotification::NotificationType type) const;
   void closeCommunicationNotification(QObject* session);
-  // Gives the keyboard to the newest incoming-call popup, or else to the
-  // newest other invitation (raised and activated, its scene focused);
-  // false when none is shown.
-  bool focusCallNotification();
+  // Gives the keyboard to the newest incoming-call popup, or else (unless
+  // only calls are asked for) to the newest other invitation (raised and
+  // activated, its scene focused); false when none is shown.
+  enum Invitations { CallsOnly, Any };
+  bool focusCallNotification(Invitations which = Any);
 
   // The popups in stack order (index 0 first).
   QList<QWidget*> notificationWidgets() const;

@@ -121,6 +121,12 @@ class CommunicationsWindow : public QML::Window {
   void setParticipantsModel(QAbstractItemModel* model);
   void setShowOwnVideo(bool show);
   void setDialpadVisible(bool visible);
+  // A call rings in this window (no popup of its own): the window comes
+  // forward, asks for attention, and tells a reader who calls.
+  void ringHere();
+  // While a call rings here, its Answer takes the keyboard (Enter answers);
+  // false when nothing rings here.
+  bool focusRingingAnswer();
 
   RAZ::Controllers::CommunicationSession* getSession() const;
   // The window's menu entries (its options menu; the main window borrows

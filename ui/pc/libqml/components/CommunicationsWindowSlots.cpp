@@ -178,6 +178,54 @@ QObject* CommunicationsWindow::activeCall() const {
   return m_session ? m_session->getCall() : nullptr;
 }
 
+namespace {
+
+bool ringing(const CallBasePtr* call) {
+  return call && call->isIncoming() &&
+         (call->getCallState() == CallBasePtr::StateIncoming ||
+          call->getCallState() == CallBasePtr::StateRinging);
+}
+
+}  // namespace
+
+void CommunicationsWindow::ringHere() {
+  CallBasePtr* call = m_session ? m_session->getCall() : nullptr;
+  if (!call) return;
+  showAndActivate();
+  // The desktop may keep the keyboard where the user works (another
+  // program's window): the taskbar marks this one then.
+  QApplication::alert(this);
+  // What the call's popup would have said: the Answer that shows instead
+  // is silent, and a reader's user would not know who calls.
+  const QString text =
+      call->isConferenceCall() ? tr("%1 invited you to conference call") : tr("%1 is calling");
+  Utils::Accessibility::notify(this, text.arg(m_session->partyName()));
+}
+
+bool CommunicationsWindow::focusRingingAnswer() {
+  if (!m_session || !ringing(m_session->getCall())) return false;
+  // The call's own pane or, beside a chat or a share, the footer shows
+  // the Answer.
+  for (View* view : {m_callView, m_footerView}) {
+    QQuickItem* root = view && view->isVisible() ? view->rootObject() : nullptr;
+    if (!root) continue;
+    const QList<QQuickItem*> answers =
+        root->findChildren<QQuickItem*>(QStringLiteral("answerButton"));
+    for (QQuickItem* answer : answers) {
+      if (!answer->isVisible() || !answer->isEnabled()) continue;
+      showAndActivate();
+      // A view that had the keyboard already tells a reader of no new
+      // focus by itself: the Answer is told as the view's focus is.
+      const bool viewHadKeyboard = view->hasFocus();
+      view->setFocus(Qt::ShortcutFocusReason);
+      answer->forceActiveFocus(Qt::ShortcutFocusReason);
+      if (viewHadKeyboard) Utils::Accessibility::viewFocused(view);
+      return true;
+    }
+  }
+  return false;
+}
+
 void CommunicationsWindow::videoStateChanged(CallBasePtr* call) {
   if (!m_session) return;
   if (call && call->getVideoState() == CallBasePtr::VideoActive) {
