@@ -67,9 +67,14 @@ class AfterRequests : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // The window events alone: the filter also sees Qt's own private
+    // objects (timers), whose types the sanitizer cannot check.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Close && type != QEvent::Hide && type != QEvent::Show &&
+        type != QEvent::ZOrderChange)
+      return false;
     auto* window = qobject_cast<QWidget*>(watched);
     if (!window || !window->isWindow()) return false;
-    const QEvent::Type type = event->type();
     if (type == QEvent::Close) m_closing = window;
     if (type == QEvent::Hide && window == m_closing) {
       m_closing = nullptr;
