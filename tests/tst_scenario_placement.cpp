@@ -175,6 +175,51 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
     QVERIFY(ZentTest::menuTexts(openMenus().first()).contains(QStringLiteral("Preferences...")));
   }
 
+  // A running row's menus opened by keys open at the row, wherever the
+  // pointer rests: Space on its "…" drops the menu from the button (or
+  // lifts it above, where the screen ends below), the menu key opens it at
+  // the row.
+  void runningRowMenusOpenAtTheRow() {
+    REQUIRE(Scenario::signIn());
+    QML::MainWindow* main = Scenario::mainWindow();
+    moveTo(main, 0.6, 0.4);
+    SceneDriver scene = Scenario::mainScene();
+    QMenu* menu = nullptr;
+    REQUIRE(
+        Scenario::openContactMenu(QString::fromLatin1(ZentTest::DemoPeople::kBrunoName), &menu));
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")}));
+    REQUIRE(scene.waitVisible(QStringLiteral("activeCommMoreButton")));
+    const QRect area = main->screen()->availableGeometry();
+    QCursor::setPos(area.topLeft() + QPoint(5, 5));
+
+    QQuickItem* more = scene.item(QStringLiteral("activeCommMoreButton"));
+    REQUIRE(scene.focus(QStringLiteral("activeCommMoreButton")));
+    REQUIRE(scene.press(Qt::Key_Space));
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    const QPoint below = onScreen(scene, more, QPointF(0, more->height()));
+    const QPoint above = onScreen(scene, more, QPointF(0, 0));
+    const QRect frame = menu->geometry();
+    QVERIFY2((frame.topLeft() - below).manhattanLength() <= 2 ||
+                 (frame.bottomLeft() + QPoint(0, 1) - above).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("the menu opens at %1,%2, the button lies at %3,%4")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(above.x())
+                            .arg(above.y())));
+    REQUIRE(ZentTest::liesOnScreen(menu));
+    ZentTest::closeMenus();
+
+    QQuickItem* row = scene.item(QStringLiteral("activeCommRow"));
+    REQUIRE(scene.focus(QStringLiteral("activeCommsList")));
+    REQUIRE(scene.press(Qt::Key_Menu));
+    REQUIRE(ZentTest::waitForMenu(&menu));
+    QVERIFY2(menu->geometry().contains(onScreen(scene, row, QPointF(row->width() / 3, 0))) ||
+                 menu->geometry().contains(
+                     onScreen(scene, row, QPointF(row->width() / 3, row->height()))),
+             "the row's menu opens away from the row");
+    ZentTest::closeMenus();
+  }
+
   // The sign-in window's list of user names drops from its box, the window
   // moved away from the corner.
   void signInListDropsFromItsBox() {

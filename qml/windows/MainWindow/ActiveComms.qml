@@ -15,6 +15,9 @@ Rectangle {
     readonly property QtObject pal: ZPalette
     readonly property real rowHeight: pal.controlHeight * 1.3
     readonly property var texts: mainWindow.commsSessionUiHelper
+    // The main window's scene, which places a row's menu at the row or its
+    // "…" wherever the pointer is (keys open them too).
+    property Item scene: null
     // What the drag under way carries (set where it starts).
     property bool draggingContacts: true
 
@@ -42,6 +45,7 @@ Rectangle {
             if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
                 if (activeSelectionHandler.currentIndex < 0)
                     mainWindow.moveSelection(false, false);
+                if (comms.scene) comms.scene.currentRowMenu(list);
                 menuHandler.showActiveCommsPopupMenu(false);
                 event.accepted = true;
             }
@@ -161,6 +165,7 @@ Rectangle {
                 function openMenu() {
                     if (!model.selected) activeSelectionHandler.select(index, 0);
                     focusHelper.activeCommsItemSelected();
+                    if (comms.scene) comms.scene.menuFromButton(more);
                     menuHandler.showActiveCommsPopupMenu(true);
                 }
                 // Reached with Tab, opened with Space, Enter or Down, and by

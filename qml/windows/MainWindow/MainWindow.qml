@@ -365,6 +365,7 @@ Rectangle {
     // rows stay where the pointer was aimed at them.
     ActiveComms {
         id: activeComms
+        scene: root
         anchors { left: leftPane.right; right: parent.right; bottom: footer.top }
     }
     // The view and the search start below the toolbar and any banner.
