@@ -999,22 +999,37 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
 
   // A chat the user took part in is listed in the history however it ends:
   // with End Chat from its running row's menu or its "more" button's, with
-  // its window closed, or by signing out; the newest row is the chat.
+  // its window closed, or by signing out; the newest row is the chat. One
+  // the party began counts once its window was seen, opened from its
+  // running row, though the user wrote nothing.
   void anEndedChatIsInTheHistory_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("running row's menu") << "activeCommRow";
-    QTest::newRow("running row's more button") << "activeCommMoreButton";
-    QTest::newRow("window closed") << "close";
-    QTest::newRow("signed out") << "signOut";
+    QTest::addColumn<bool>("partyBegan");
+    QTest::newRow("running row's menu") << "activeCommRow" << false;
+    QTest::newRow("running row's more button") << "activeCommMoreButton" << false;
+    QTest::newRow("window closed") << "close" << false;
+    QTest::newRow("signed out") << "signOut" << false;
+    QTest::newRow("the party's, opened from its row") << "activeCommRow" << true;
   }
   void anEndedChatIsInTheHistory() {
     QFETCH(QString, how);
+    QFETCH(bool, partyBegan);
     REQUIRE(Scenario::signIn());
     const int listed = historyRowsOf(kAliceName);
     QVERIFY(listed >= 0);
     QML::CommunicationsWindow* window = nullptr;
-    REQUIRE(openChatWith(kAliceName, &window));
-    REQUIRE(send(SceneDriver::of(window), QStringLiteral("until later")));
+    if (partyBegan) {
+      QCOMPARE(Scenario::control("incoming-chat 101"), QStringLiteral("ok"));
+      SceneDriver main = activeMainScene();
+      QQuickItem* row = nullptr;
+      QTRY_VERIFY_WITH_TIMEOUT((row = main.row(QStringLiteral("activeCommRow"), kAliceName)),
+                               ZentTest::kWaitMs);
+      REQUIRE(main.doubleClick(row));
+      REQUIRE(Scenario::waitForCommsWindow(kAliceName, &window));
+    } else {
+      REQUIRE(openChatWith(kAliceName, &window));
+      REQUIRE(send(SceneDriver::of(window), QStringLiteral("until later")));
+    }
     if (how == QLatin1String("close")) {
       window->close();
     } else if (how == QLatin1String("signOut")) {

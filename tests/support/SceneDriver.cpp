@@ -228,6 +228,9 @@ QString SceneDriver::doubleClick(QQuickItem* target) {
   if (!problem.isEmpty()) return problem;
   QTest::mouseClick(m_view, Qt::LeftButton, Qt::NoModifier, centre);
   if (m_view) QTest::mouseDClick(m_view, Qt::LeftButton, Qt::NoModifier, centre);
+  // The second press ends as a mouse's does: without its release the item
+  // that took it keeps the mouse, and the next click on the scene is lost.
+  if (m_view) QTest::mouseRelease(m_view, Qt::LeftButton, Qt::NoModifier, centre);
   return QString();
 }
 

@@ -107,9 +107,10 @@ class ChatInterface : public QObject {
   // with it, gives way. Ignored in rooms.
   void setFtModel(RAZ::Models::FTModel* transfers);
 
-  // Whether the session's communications window has been shown: told
-  // false when the window is built, so that the chat keeps notifying of
-  // what arrives until the user sees the window.
+  // Whether the session's communications window has been shown with the
+  // chat in it: false until the window shows (a chat turned away in its
+  // popup never was), so that the chat keeps notifying of what arrives
+  // until the user sees it, and counts as taken part in once seen.
   bool windowShown() const { return m_windowShown; }
   void setWindowShown(bool shown) { m_windowShown = shown; }
 
@@ -159,7 +160,7 @@ class ChatInterface : public QObject {
   QString m_owner;
   int m_affiliation = 0;
   bool m_roomGone = false;
-  bool m_windowShown = true;
+  bool m_windowShown = false;
   bool m_accepted = false;
   bool m_typing = false;
   QStringList m_typers;

@@ -264,7 +264,8 @@ void CommunicationSession::closeChat() {
   if (!m_chat) return;
   // The history lists the chat when its session ends, by which time the
   // chat is gone.
-  if (!m_chat->isRoom() && (!m_incoming || m_chat->isAccepted() || m_userWrote))
+  if (!m_chat->isRoom() &&
+      (!m_incoming || m_chat->isAccepted() || m_userWrote || m_chat->windowShown()))
     m_chatTookPlace = true;
   m_chat->deleteLater();
   m_chat = nullptr;

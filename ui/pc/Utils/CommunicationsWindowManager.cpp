@@ -187,6 +187,14 @@ QML::CommunicationsWindow* CommunicationsWindowManager::createCommsWindow(
   m_windows.append(window);
   window->Activate();
   m_callHelper->connectSessionSignals(session);
+  // A chat the user has seen in its window took place, however it ends
+  // (the history lists it): one opened from its running row as well as one
+  // accepted in its popup, and one begun later in this window.
+  QPointer<CommunicationSession> seen(session);
+  connect(window, &QML::CommunicationsWindow::windowVisible, this,
+          [seen](bool visible, const QML::CommunicationsWindow*) {
+            if (visible && seen && seen->getChat()) seen->getChat()->setWindowShown(true);
+          });
   if (session->getChat()) {
     // The chat learns that its window exists but is not shown yet.
     session->getChat()->setWindowShown(false);
@@ -323,6 +331,7 @@ void CommunicationsWindowManager::sessionStateChanged(CommunicationSession* sess
   if (began(S::StateChat)) {
     m_chatHelper->connectChat(session, window);
     window->activateChat();
+    if (window->isVisible() && session->getChat()) session->getChat()->setWindowShown(true);
     if (!window->isVisible() && incoming)
       m_chatHelper->showChatNotification(session, m_notifications, window);
   } else if (ended(S::StateChat)) {
