@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
+#include <QMenu>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QRadioButton>
 #include <QtTest>
@@ -15,6 +17,7 @@
 #include "Utils/PresenceHelper.h"
 #include "dialogs/LocationPublish.h"
 #include "dialogs/MessageWindow.h"
+#include "libqml/components/CommunicationsWindow.h"
 
 #include <sys/stat.h>
 
@@ -23,7 +26,7 @@ using ZentTest::SceneDriver;
 
 namespace {
 
-const bool g_environment = Scenario::prepare("zent-scenario-demo-es-", "es");
+const bool g_environment = Scenario::prepareWithControl("zent-scenario-demo-es-", "es");
 
 }  // namespace
 
@@ -136,6 +139,41 @@ class ScenarioDemoSpanish : public ZentTest::ScenarioTestObject {
     QVERIFY(!main.row(QStringLiteral("groupHeaderName"), QStringLiteral("Team")));
     QVERIFY2(main.row(QStringLiteral("contactRow"), QStringLiteral("Alice Moreno"), &seen),
              qPrintable(seen));
+  }
+
+  // A call answered in a chat's window, its buttons in Spanish filling the
+  // footer while the service is lost: what the footer says gives way
+  // rather than run over the speaker's volume and "Opciones".
+  void aCrowdedFooterKeepsItsWordsToItsRoom() {
+    REQUIRE(Scenario::signIn(QStringLiteral("lucia")));
+    QMenu* menu = nullptr;
+    REQUIRE(Scenario::openContactMenu(QStringLiteral("Alice Moreno"), &menu));
+    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")}));
+    QML::CommunicationsWindow* window = nullptr;
+    REQUIRE(Scenario::waitForCommsWindow(QStringLiteral("Alice Moreno"), &window));
+    QCOMPARE(Scenario::control("incoming-call 101"), QStringLiteral("ok"));
+    SceneDriver footer;
+    REQUIRE(ZentTest::sceneWith(window, QStringLiteral("answerButton"), &footer));
+    REQUIRE(footer.waitVisible(QStringLiteral("answerButton")));
+    REQUIRE(footer.click(QStringLiteral("answerButton")));
+    REQUIRE(footer.waitVisible(QStringLiteral("footerVolume")));
+    QCOMPARE(Scenario::control("lose-service"), QStringLiteral("ok"));
+    const auto back = qScopeGuard([] { Scenario::control("restore-service"); });
+    REQUIRE(
+        footer.waitText(QStringLiteral("footerText"), QStringLiteral("Llamadas no disponibles")));
+    QQuickItem* text = footer.item(QStringLiteral("footerText"));
+    QQuickItem* volume = footer.item(QStringLiteral("footerVolume"));
+    QVERIFY(text && volume);
+    // Where the words may be drawn: the room they are cut to, or, not cut,
+    // as far as they reach.
+    const qreal whole = text->implicitWidth();
+    const qreal drawn = text->clip() ? qBound<qreal>(0, text->width(), whole) : whole;
+    const qreal end = text->mapToScene(QPointF(drawn, 0)).x();
+    const qreal speaker = volume->mapToScene(QPointF(0, 0)).x();
+    QVERIFY2(
+        drawn == 0 || end <= speaker,
+        qPrintable(
+            QStringLiteral("the words end at %1, the speaker begins at %2").arg(end).arg(speaker)));
   }
 };
 

@@ -202,6 +202,10 @@ Rectangle {
         anchors.leftMargin: ZPalette.unit * 2
         anchors.rightMargin: ZPalette.unit * 2
         elide: Text.ElideRight
+        // Where the call's buttons leave it no room (a long language, a
+        // narrow window) the text gets none: a text given a width below
+        // nothing is laid out whole, over the speaker and the options.
+        clip: true
         color: rootWindow.ussError !== "" ? ZPalette.error : ZPalette.mutedText
         text: rootWindow.ussError !== "" ? rootWindow.ussError
               : (footer.activity >= 0 && rootWindow.session && rootWindow.commsSessionUiHelper
