@@ -56,6 +56,22 @@ const char* const kChatStartedAt = "chatStartedAt";
 const char* const kListedRoom = "listedRoom";
 // A personal room's session that is the user's own room.
 const char* const kOwnRoom = "ownRoom";
+
+// How a call to the user that was never answered ended, as the history
+// tells it: answered with a chat, turned away by the user, or missed.
+struct Unanswered {
+  bool byChat = false;
+  bool declined = false;
+  bool missed = false;
+};
+Unanswered unansweredCall(const QObject* session, bool incoming, bool connected) {
+  Unanswered out;
+  if (!incoming || connected) return out;
+  out.byChat = session->property(kAnsweredWithChat).toBool();
+  out.declined = !out.byChat && session->property(kDeclined).toBool();
+  out.missed = !out.byChat && !out.declined;
+  return out;
+}
 }  // namespace
 
 CommsSessionController::CommsSessionController(
@@ -341,17 +357,14 @@ void CommsSessionController::reportCall(CommunicationSession* session) {
   const QDateTime connected = session->property(kConnectedAt).toDateTime();
   const int seconds = connected.isValid() ? int(connected.secsTo(QDateTime::currentDateTime())) : 0;
   const bool incoming = session->property(kCallIncoming).toBool();
-  const bool answeredByChat =
-      incoming && !connected.isValid() && session->property(kAnsweredWithChat).toBool();
-  const bool unanswered = incoming && !connected.isValid() && !answeredByChat;
-  const bool declined = unanswered && session->property(kDeclined).toBool();
+  const Unanswered outcome = unansweredCall(session, incoming, connected.isValid());
   QString address = session->property(kCallAddress).toString();
   if (address.isEmpty()) address = session->uri();
   emit sessionEnded(
       session->contactId(), address, PartyName::of(session),
       session->isVideoCall() ? RAZ::Models::CallLog::Video : RAZ::Models::CallLog::Audio, incoming,
-      rang.isValid() ? rang : QDateTime::currentDateTime(), seconds, unanswered && !declined,
-      RAZ::Models::CallLog::NoRoom, declined, answeredByChat);
+      rang.isValid() ? rang : QDateTime::currentDateTime(), seconds, outcome.missed,
+      RAZ::Models::CallLog::NoRoom, outcome.declined, outcome.byChat);
   // Told once: what the session records later is its chat.
   for (const char* key : {kCallPlaced, kConnectedAt, kCallStartedAt, kCallAddress, kCallIncoming,
                           kAnsweredWithChat, kDeclined})
@@ -398,14 +411,10 @@ void CommsSessionController::closeSession(CommunicationSession* session) {
   const int kind = chatOnly ? RAZ::Models::CallLog::Chat
                             : (session->isVideoCall() ? RAZ::Models::CallLog::Video
                                                       : RAZ::Models::CallLog::Audio);
-  const bool answeredByChat = hadCall && session->isIncoming() && !connected.isValid() &&
-                              session->property(kAnsweredWithChat).toBool();
-  const bool unanswered =
-      hadCall && session->isIncoming() && !connected.isValid() && !answeredByChat;
   // Turned away by the user: declined in its popup, or not taken over the
   // call that runs.
-  const bool declined = unanswered && session->property(kDeclined).toBool();
-  const bool missed = unanswered && !declined;
+  const Unanswered outcome =
+      unansweredCall(session, hadCall && session->isIncoming(), connected.isValid());
   // A room's communication is the room's (its address, its name), a chat
   // with several people theirs: none of them is the one first invited.
   using RAZ::Models::CallLog;
@@ -426,8 +435,8 @@ void CommsSessionController::closeSession(CommunicationSession* session) {
     emit sessionEnded(room == CallLog::NoRoom ? session->contactId() : 0,
                       room == CallLog::GroupChat ? QString() : session->uri(), name, kind,
                       oneToOne && chatOnly ? session->chatIncoming() : session->isIncoming(),
-                      begun.isValid() ? begun : QDateTime::currentDateTime(), seconds, missed, room,
-                      declined, answeredByChat);
+                      begun.isValid() ? begun : QDateTime::currentDateTime(), seconds,
+                      outcome.missed, room, outcome.declined, outcome.byChat);
   if (RAZ::MediaEngine::CallBasePtr* call = session->getCall()) {
     call->close(0);
     if (m_calls) m_calls->removeCall(call);
