@@ -14,6 +14,7 @@
 #include <QCursor>
 #include <QDataStream>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -145,7 +146,12 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
  public:
   TestScenarioMainWindow() : ScenarioTestObject(g_environment) {}
 
+ public slots:
+  // Where the desktop would have opened a mail link.
+  void openMail(const QUrl& url) { m_mails << url; }
+
  private:
+  QList<QUrl> m_mails;
   using Scenario = ZentTest::Scenario;
 
   SceneDriver scene() { return Scenario::mainScene(); }
@@ -873,6 +879,19 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     QTRY_VERIFY(all([](RAZ::Contacts::IContact* c) { return !c->isFavourite(); }));
     REQUIRE(chooseForBoth(QStringLiteral("Unsubscribe")));
     QTRY_VERIFY(all([](RAZ::Contacts::IContact* c) { return !c->isSubscribed(); }));
+    // One message to both, their addresses alone in its address part.
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "openMail");
+    const auto unhandled = qScopeGuard([] { QDesktopServices::unsetUrlHandler("mailto"); });
+    m_mails.clear();
+    REQUIRE(chooseForBoth(QStringLiteral("Email")));
+    QTRY_COMPARE(m_mails.size(), 1);
+    QStringList addresses;
+    for (int id : both)
+      addresses
+          << store->getContact(id)->getProperty(RAZ::Contacts::Properties::KeyEmail).toString();
+    QCOMPARE(m_mails.first().scheme(), QStringLiteral("mailto"));
+    QCOMPARE(m_mails.first().path(), addresses.join(QLatin1Char(',')));
+    QVERIFY(!m_mails.first().hasQuery());
     // One question for the two; No keeps both, Yes removes both.
     int questions = 0;
     const auto counted = [&questions](Dialogs::MessageWindow*) { ++questions; };

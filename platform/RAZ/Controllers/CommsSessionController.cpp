@@ -1057,8 +1057,14 @@ void CommsSessionController::actionTriggered(RAZ::Actions::ActionData& data,
         const QString mail = c->getProperty(RAZ::Contacts::Properties::KeyEmail).toString();
         if (!mail.isEmpty()) mails << mail;
       }
-      if (!mails.isEmpty())
-        QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + mails.join(QLatin1Char(','))));
+      // Set as the address part alone: an address from a directory that
+      // holds "?" or "&" adds no subject, body or further recipient.
+      if (!mails.isEmpty()) {
+        QUrl url;
+        url.setScheme(QStringLiteral("mailto"));
+        url.setPath(mails.join(QLatin1Char(',')), QUrl::DecodedMode);
+        QDesktopServices::openUrl(url);
+      }
       break;
     }
     default:
