@@ -493,6 +493,29 @@ class TestQmlItems : public QObject {
     QVERIFY(combo->hasActiveFocus());  // the scene moves focus, not the box
   }
 
+  // The box tells its focus going and coming back when the keyboard leaves
+  // its part of the scene, though it stays the focused item there.
+  void comboTellsItsFocus() {
+    Scene scene(
+        "Item { FocusScope { objectName: \"form\"; ComboBox { objectName: \"combo\"; focus: true } "
+        "}\n"
+        " FocusScope { Item { objectName: \"elsewhere\"; focus: true } } }\n");
+    QVERIFY2(scene.root(), qPrintable(scene.errors));
+    auto* combo = scene.find<QML::QComboBoxQmlAdapter>("combo");
+    QVERIFY(combo);
+    QVERIFY(scene.show());
+    combo->forceActiveFocus();
+    QSignalSpy focus(combo, SIGNAL(focusChanged(bool)));
+    scene.find<QQuickItem>("elsewhere")->forceActiveFocus();
+    QVERIFY(combo->hasFocus());
+    QCOMPARE(focus.count(), 1);
+    QCOMPARE(focus.takeFirst().at(0).toBool(), false);
+    scene.find<QQuickItem>("form")->forceActiveFocus();
+    QVERIFY(combo->hasActiveFocus());
+    QCOMPARE(focus.count(), 1);
+    QCOMPARE(focus.takeFirst().at(0).toBool(), true);
+  }
+
   void comboRepeatedLetterCycles() {
     QML::QComboBoxQmlAdapter combo;
     combo.setItems({"beta", "alpha", "bravo", "berta"});

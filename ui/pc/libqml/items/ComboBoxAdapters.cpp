@@ -76,8 +76,15 @@ void QComboBoxQmlAdapter::init(bool editable) {
   }
   QComboBoxQmlAdapter::loadCss();
   // The focus rests on the text field inside, so the box itself hears of
-  // no focus event: its frame and placeholder follow the focus from here.
-  connect(this, &QQuickItem::activeFocusChanged, this, [this] { update(); });
+  // no focus event: its frame and placeholder follow the focus from here,
+  // and so do the box's own focus-in and focus-out.
+  connect(this, &QQuickItem::activeFocusChanged, this, [this](bool in) {
+    if (in)
+      onFocusIn();
+    else
+      onFocusOut();
+    update();
+  });
 }
 
 void QComboBoxQmlAdapter::styleChanged() { loadCss(); }
