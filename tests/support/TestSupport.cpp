@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -30,6 +31,7 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ZentTest {
@@ -228,6 +230,67 @@ void answerNextMessage(QDialogButtonBox::StandardButton button,
     }
   });
   timer->start();
+}
+
+namespace {
+// Where a link of `kind` at `path` points; empty for what is no link.
+QString notAFileTarget(const QString& path, const QString& kind) {
+  const QDir beside = QFileInfo(path).absoluteDir();
+  if (kind == "zero") return QStringLiteral("/dev/zero");
+  if (kind == "pipelink") return beside.filePath("pipe");
+  if (kind == "dangling") return beside.filePath("none");
+  return QString();
+}
+}  // namespace
+
+QString makeNotAFile(const QString& path, const QString& kind) {
+  const QString target = notAFileTarget(path, kind);
+  const QString pipe = kind == "pipe" ? path : target;
+  bool made = QDir().mkpath(QFileInfo(path).absolutePath());
+  if (made && kind.startsWith("pipe"))
+    made = ::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0;
+  if (made && !target.isEmpty()) made = QFile::link(target, path);
+  if (made && kind == "folder") made = QDir().mkpath(path);
+  return made ? QString() : QStringLiteral("%1 not made at %2").arg(kind, path);
+}
+
+QString notAFileMovedAside(const QString& path, const QString& kind) {
+  const QString aside = path + ".notafile";
+  struct stat status {};
+  if (::lstat(QFile::encodeName(aside).constData(), &status) != 0)
+    return aside + QStringLiteral(": nothing moved there");
+  const bool same = kind == "pipe" ? S_ISFIFO(status.st_mode)
+                    : kind == "folder"
+                        ? S_ISDIR(status.st_mode)
+                        : S_ISLNK(status.st_mode) &&
+                              QFileInfo(aside).symLinkTarget() == notAFileTarget(path, kind);
+  return same ? QString() : aside + QStringLiteral(": not the %1 made there").arg(kind);
+}
+
+QString notAFileName(const QString& kind) {
+  return kind == "pipe"       ? QStringLiteral("a pipe")
+         : kind == "zero"     ? QStringLiteral("a link to /dev/zero")
+         : kind == "pipelink" ? QStringLiteral("a link to a pipe")
+         : kind == "dangling" ? QStringLiteral("a link to nothing")
+                              : QStringLiteral("a folder");
+}
+
+void addNotAFileRows(const QStringList& kinds) {
+  QTest::addColumn<QString>("kind");
+  for (const QString& kind : kinds) QTest::newRow(qPrintable(notAFileName(kind))) << kind;
+}
+
+QString runChild(const QStringList& arguments, QByteArray* output) {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(), arguments);
+  const bool ended = child.waitForFinished(kWaitMs);
+  if (!ended) child.kill();
+  if (output) *output = child.readAllStandardOutput();
+  if (!ended) return arguments.join(' ') + QStringLiteral(": held, never ended");
+  if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+    return arguments.join(' ') + QStringLiteral(": ended with %1").arg(child.exitCode());
+  return QString();
 }
 
 RAZ::Utils::Credentials::UserCredentials demoAccount(const QString& user, const QString& password) {
