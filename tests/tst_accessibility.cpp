@@ -1022,14 +1022,14 @@ class TestAccessibility : public QObject {
       QQuickItem* item = scene.item(QString::fromLatin1(name));
       QVERIFY(item);
       QAccessibleInterface* iface = accessibleOf(item);
-      const QString service = item->property("toolTip").toString();
       QCOMPARE(iface->role(), QAccessible::ButtonMenu);
       QVERIFY(iface->state().focusable && !iface->state().checkable);
       // Pressed, not switched: a reader is offered no toggle.
       QVERIFY(!iface->actionInterface()->actionNames().contains(
           QAccessibleActionInterface::toggleAction()));
       QCOMPARE(iface->text(QAccessible::Name),
-               service + (item->property("active").toBool() ? ", on" : ", off"));
+               item->property("toolTip").toString() +
+                   (item->property("active").toBool() ? ", on" : ", off"));
     }
     // Space on Call Forwarding opens its menu with the keyboard on an
     // entry, which is told; the choice made there is told on the button.
@@ -1436,13 +1436,9 @@ class TestAccessibility : public QObject {
     const bool shown = scene.row(QStringLiteral("errorRow"), g_alerts.first()) != nullptr;
     // Every problem the lost network brings is heard, each once, though
     // they come together.
-    const QStringList expected{QStringLiteral("Network connection lost"),
-                               QStringLiteral("Calls unavailable"),
-                               QStringLiteral("Chat unavailable")};
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        std::all_of(expected.begin(), expected.end(),
-                    [](const QString& text) { return heardNotices().count(text) == 1; }),
-        qPrintable(heardNotices().join(" | ")), ZentTest::kWaitMs);
+    for (const char* text : {"Network connection lost", "Calls unavailable", "Chat unavailable"})
+      QTRY_VERIFY2_WITH_TIMEOUT(heardNotices().count(QLatin1String(text)) == 1,
+                                qPrintable(heardNotices().join(" | ")), ZentTest::kWaitMs);
     const QStringList heard = heardNotices();
     QVERIFY(Scenario::demo().restoreService());
     QVERIFY2(shown, qPrintable(g_alerts.join(" | ")));

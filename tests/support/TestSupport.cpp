@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
@@ -267,17 +268,14 @@ QString notAFileMovedAside(const QString& path, const QString& kind) {
   return same ? QString() : aside + QStringLiteral(": not the %1 made there").arg(kind);
 }
 
-QString notAFileName(const QString& kind) {
-  return kind == "pipe"       ? QStringLiteral("a pipe")
-         : kind == "zero"     ? QStringLiteral("a link to /dev/zero")
-         : kind == "pipelink" ? QStringLiteral("a link to a pipe")
-         : kind == "dangling" ? QStringLiteral("a link to nothing")
-                              : QStringLiteral("a folder");
-}
-
 void addNotAFileRows(const QStringList& kinds) {
+  static const QMap<QString, const char*> names{{"pipe", "a pipe"},
+                                                {"zero", "a link to /dev/zero"},
+                                                {"pipelink", "a link to a pipe"},
+                                                {"dangling", "a link to nothing"},
+                                                {"folder", "a folder"}};
   QTest::addColumn<QString>("kind");
-  for (const QString& kind : kinds) QTest::newRow(qPrintable(notAFileName(kind))) << kind;
+  for (const QString& kind : kinds) QTest::newRow(names.value(kind)) << kind;
 }
 
 QString runChild(const QStringList& arguments, QByteArray* output) {

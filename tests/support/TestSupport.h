@@ -75,7 +75,6 @@ QString makeNotAFile(const QString& path, const QString& kind);
 QString notAFileMovedAside(const QString& path, const QString& kind);
 // The "kind" column and a row for each of `kinds`, named as a user would.
 void addNotAFileRows(const QStringList& kinds);
-QString notAFileName(const QString& kind);
 
 // Runs this test program again with `arguments`, the child's part of a
 // test, and waits kWaitMs for it to end: what would hold it for ever fails
