@@ -80,23 +80,6 @@ namespace {
 
 const bool g_environment = Scenario::prepare("zent-accessibility-");
 
-// Calls `shown` with every window as it shows, before it runs.
-class ShowCatcher : public QObject {
- public:
-  explicit ShowCatcher(std::function<void(QWidget*)> shown) : m_shown(std::move(shown)) {
-    qApp->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow())
-      m_shown(static_cast<QWidget*>(watched));
-    return false;
-  }
-
- private:
-  std::function<void(QWidget*)> m_shown;
-};
-
 QAccessibleInterface* accessibleOf(QObject* object) {
   return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
@@ -1039,14 +1022,14 @@ class TestAccessibility : public QObject {
       QQuickItem* item = scene.item(QString::fromLatin1(name));
       QVERIFY(item);
       QAccessibleInterface* iface = accessibleOf(item);
-      const QString service = item->property("toolTip").toString();
       QCOMPARE(iface->role(), QAccessible::ButtonMenu);
       QVERIFY(iface->state().focusable && !iface->state().checkable);
       // Pressed, not switched: a reader is offered no toggle.
       QVERIFY(!iface->actionInterface()->actionNames().contains(
           QAccessibleActionInterface::toggleAction()));
       QCOMPARE(iface->text(QAccessible::Name),
-               service + (item->property("active").toBool() ? ", on" : ", off"));
+               item->property("toolTip").toString() +
+                   (item->property("active").toBool() ? ", on" : ", off"));
     }
     // Space on Call Forwarding opens its menu with the keyboard on an
     // entry, which is told; the choice made there is told on the button.
@@ -1397,48 +1380,47 @@ class TestAccessibility : public QObject {
   // says whether it is on, off as well as on: Always on Top in Options,
   // Show Offline Contacts in the contacts' menu. Each is told as the keys
   // reach it, and a reader's press switches it as a click does.
+  void checkableEntriesSayTheirState_data() {
+    QTest::addColumn<QString>("button");  // the entry's, named by the row
+    QTest::addColumn<bool>("rightClick");
+    QTest::newRow("Always on Top") << "optionsButton" << false;
+    QTest::newRow("Show Offline Contacts") << "leftPaneButton0" << true;
+  }
   void checkableEntriesSayTheirState() {
+    QFETCH(QString, button);
+    QFETCH(bool, rightClick);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
     REQUIRE(Scenario::signIn());
     SceneDriver scene = Scenario::mainScene();
     REQUIRE(scene.waitVisible(QStringLiteral("optionsButton")));
-    struct Case {
-      const char* button;
-      bool rightClick;
-      const char* entry;
-    };
-    for (const Case& c : {Case{"optionsButton", false, "Always on Top"},
-                          Case{"leftPaneButton0", true, "Show Offline Contacts"}}) {
-      const QString name = QString::fromLatin1(c.entry);
-      for (int pass = 0; pass < 2; ++pass) {  // as it is, then the other way
-        const QString button = QString::fromLatin1(c.button);
-        REQUIRE(c.rightClick ? scene.rightClick(button) : scene.click(button));
-        QMenu* menu = nullptr;
-        REQUIRE(ZentTest::waitForMenu(&menu));
-        QAction* action = nullptr;
-        for (QAction* a : menu->actions())
-          if (a->text().remove(QLatin1Char('&')) == name) action = a;
-        QVERIFY2(action && action->isCheckable(), c.entry);
-        QAccessibleInterface* entry = accessibleOf(menu)->child(menu->actions().indexOf(action));
-        QVERIFY(entry);
-        QCOMPARE(entry->role(), QAccessible::CheckBox);
-        QCOMPARE(entry->text(QAccessible::Name), name);
-        QCOMPARE(entry->parent()->object(), menu);
-        // Its place is known: a reader drops an entry without one as gone.
-        QCOMPARE(entry->parent()->indexOfChild(entry), menu->actions().indexOf(action));
-        QVERIFY(entry->state().checkable);
-        QCOMPARE(bool(entry->state().checked), action->isChecked());
-        g_focusEvents.clear();
-        menu->setActiveAction(action);
-        QVERIFY(entry->state().focused);
-        QVERIFY2(g_focusEvents.contains(name), qPrintable(g_focusEvents.join(" | ")));
-        const bool wasOn = action->isChecked();
-        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        // The reader has its answer first: the entry acts on the next turn.
-        QCOMPARE(QApplication::activePopupWidget(), menu);
-        QCOMPARE(action->isChecked(), wasOn);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(action->isChecked(), !wasOn);
-      }
+    for (int pass = 0; pass < 2; ++pass) {  // as it is, then the other way
+      REQUIRE(rightClick ? scene.rightClick(button) : scene.click(button));
+      QMenu* menu = nullptr;
+      REQUIRE(ZentTest::waitForMenu(&menu));
+      QAction* action = nullptr;
+      for (QAction* a : menu->actions())
+        if (a->text().remove(QLatin1Char('&')) == name) action = a;
+      QVERIFY2(action && action->isCheckable(), qPrintable(name));
+      QAccessibleInterface* entry = accessibleOf(menu)->child(menu->actions().indexOf(action));
+      QVERIFY(entry);
+      QCOMPARE(entry->role(), QAccessible::CheckBox);
+      QCOMPARE(entry->text(QAccessible::Name), name);
+      QCOMPARE(entry->parent()->object(), menu);
+      // Its place is known: a reader drops an entry without one as gone.
+      QCOMPARE(entry->parent()->indexOfChild(entry), menu->actions().indexOf(action));
+      QVERIFY(entry->state().checkable);
+      QCOMPARE(bool(entry->state().checked), action->isChecked());
+      g_focusEvents.clear();
+      menu->setActiveAction(action);
+      QVERIFY(entry->state().focused);
+      QVERIFY2(g_focusEvents.contains(name), qPrintable(g_focusEvents.join(" | ")));
+      const bool wasOn = action->isChecked();
+      entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      // The reader has its answer first: the entry acts on the next turn.
+      QCOMPARE(QApplication::activePopupWidget(), menu);
+      QCOMPARE(action->isChecked(), wasOn);
+      QTRY_VERIFY(!QApplication::activePopupWidget());
+      QCOMPARE(action->isChecked(), !wasOn);
     }
   }
 
@@ -1454,13 +1436,9 @@ class TestAccessibility : public QObject {
     const bool shown = scene.row(QStringLiteral("errorRow"), g_alerts.first()) != nullptr;
     // Every problem the lost network brings is heard, each once, though
     // they come together.
-    const QStringList expected{QStringLiteral("Network connection lost"),
-                               QStringLiteral("Calls unavailable"),
-                               QStringLiteral("Chat unavailable")};
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        std::all_of(expected.begin(), expected.end(),
-                    [](const QString& text) { return heardNotices().count(text) == 1; }),
-        qPrintable(heardNotices().join(" | ")), ZentTest::kWaitMs);
+    for (const char* text : {"Network connection lost", "Calls unavailable", "Chat unavailable"})
+      QTRY_VERIFY2_WITH_TIMEOUT(heardNotices().count(QLatin1String(text)) == 1,
+                                qPrintable(heardNotices().join(" | ")), ZentTest::kWaitMs);
     const QStringList heard = heardNotices();
     QVERIFY(Scenario::demo().restoreService());
     QVERIFY2(shown, qPrintable(g_alerts.join(" | ")));
@@ -1674,17 +1652,14 @@ class TestAccessibility : public QObject {
     // A reader's press that asks a question (a second call while this one
     // runs) is answered at once: the question runs on a later turn, not
     // inside the press the reader waits on; and it does run.
-    bool pressReturned = false;
-    bool askedInsidePress = false;
+    bool pressReturned = false, askedInsidePress = false;
     QString asked;
     QPointer<QWidget> question;
-    ShowCatcher catcher([&](QWidget* shown) {
-      if (!qobject_cast<Dialogs::MessageWindow*>(shown) || question) return;
+    // No keeps the running call.
+    ZentTest::answerNextMessage(QDialogButtonBox::No, [&](Dialogs::MessageWindow* shown) {
       question = shown;
       asked = shown->windowTitle();
       askedInsidePress = !pressReturned;
-      // No keeps the running call.
-      QTimer::singleShot(0, shown, [shown] { ZentTest::clickButton(shown, QStringLiteral("No")); });
     });
     const auto brunos = treeOf(main).find([](QAccessibleInterface* i) {
       return i->role() == QAccessible::ListItem && i->object() &&
@@ -1693,7 +1668,7 @@ class TestAccessibility : public QObject {
     QVERIFY2(!brunos.isEmpty(), qPrintable(treeOf(main).names(QAccessible::ListItem)));
     brunos.first()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     pressReturned = true;
-    QVERIFY(!question);
+    QVERIFY(!ZentTest::findWindow<Dialogs::MessageWindow>());
     QTRY_COMPARE(asked, QStringLiteral("Confirm Call"));
     QVERIFY(!askedInsidePress);
     QTRY_VERIFY(!question || !question->isVisible());

@@ -199,15 +199,6 @@ int runWriter(const QString& folder) {
   }
 }
 
-// The child's part of whatIsNoFileIsMovedOutOfASettingsPlace: saves one
-// value of `scope` into `folder` and ends.
-int runSettingsSave(const QString& folder, int scope) {
-  const auto type = static_cast<RAZ::Settings::SettingsType>(scope);
-  RAZ::Settings::setPath(type, folder);
-  RAZ::Settings(type).setValue("saved/value", "yes");
-  return 0;
-}
-
 }  // namespace
 
 class TestAppFiles : public QObject {
@@ -720,25 +711,22 @@ class TestAppFiles : public QObject {
     QCOMPARE(Os::defaultSchemeHandler("zent"), QString("zent-url-handler.desktop"));
   }
 
-  // What is no file in the place of a settings file or of its lock (a pipe,
-  // a link to an endless device or to a pipe, a link to nothing, a folder)
-  // would hold a read or a save (and the start or sign-in making it) for
-  // ever: it is moved aside, untouched, and the settings are saved. Saved by a child, so that
-  // a save held again fails here.
+  // What is no file in the place of a settings file or of its lock would
+  // hold a read or a save (and the start or sign-in making it) for ever: it
+  // is moved aside, untouched, and the settings are saved. Saved by a
+  // child, so that a save held again fails here.
   void whatIsNoFileIsMovedOutOfASettingsPlace_data() {
     QTest::addColumn<int>("scope");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("place");  // beside the file: its lock; empty: the file
-    for (const int scope :
-         {int(RAZ::Settings::Application), int(RAZ::Settings::User), int(RAZ::Settings::Proxy)}) {
-      const char* name = scope == RAZ::Settings::User          ? "account"
-                         : scope == RAZ::Settings::Application ? "application"
-                                                               : "proxy";
+    const std::pair<int, const char*> scopes[] = {{RAZ::Settings::Application, "application"},
+                                                  {RAZ::Settings::User, "account"},
+                                                  {RAZ::Settings::Proxy, "proxy"}};
+    for (const auto& [scope, name] : scopes)
       for (const char* kind : {"pipe", "zero", "pipelink", "dangling", "folder"}) {
         QTest::addRow("%s, %s", name, kind) << scope << QString(kind) << ".lock";
         QTest::addRow("%s file, %s", name, kind) << scope << QString(kind) << "";
       }
-    }
   }
   void whatIsNoFileIsMovedOutOfASettingsPlace() {
     QFETCH(int, scope);
@@ -748,29 +736,10 @@ class TestAppFiles : public QObject {
     QTemporaryDir dir;
     RAZ::Settings::setPath(type, dir.path());
     const QString file = RAZ::Settings::filePath(type);
-    const QString lock = file + place;
-    const QByteArray pipe = QFile::encodeName(kind == "pipe" ? lock : dir.filePath("pipe"));
-    if (kind.startsWith("pipe")) QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
-    if (kind == "pipelink") QVERIFY(QFile::link(dir.filePath("pipe"), lock));
-    if (kind == "zero") QVERIFY(QFile::link("/dev/zero", lock));
-    if (kind == "dangling") QVERIFY(QFile::link(dir.filePath("none"), lock));
-    if (kind == "folder") QVERIFY(QDir().mkpath(lock));
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--save-settings", dir.path(), QString::number(scope)});
-    const bool ended = child.waitForFinished(ZentTest::kWaitMs);
-    if (!ended) child.kill();
-    QVERIFY2(ended, "the lock's place held the save");
-    QCOMPARE(child.exitCode(), 0);
+    REQUIRE(ZentTest::makeNotAFile(file + place, kind));
+    REQUIRE(ZentTest::runChild({"--save-settings", dir.path(), QString::number(scope)}));
     QCOMPARE(QSettings(file, QSettings::IniFormat).value("saved/value").toString(), QString("yes"));
-    const QFileInfo aside(lock + ".notafile");
-    QVERIFY(aside.exists() || aside.isSymLink());
-    struct stat status {};
-    QVERIFY(::lstat(QFile::encodeName(aside.filePath()).constData(), &status) == 0);
-    QVERIFY(kind == "pipe"     ? S_ISFIFO(status.st_mode)
-            : kind == "folder" ? S_ISDIR(status.st_mode)
-                               : S_ISLNK(status.st_mode));
+    REQUIRE(ZentTest::notAFileMovedAside(file + place, kind));
   }
 
   void killedWritersLeaveEveryFileWhole() {
@@ -846,9 +815,14 @@ class TestAppFiles : public QObject {
 };
 
 int main(int argc, char** argv) {
+  // The child of whatIsNoFileIsMovedOutOfASettingsPlace: saves a value of
+  // the scope argv[3] into the folder argv[2].
   if (argc == 4 && qstrcmp(argv[1], "--save-settings") == 0) {
     QCoreApplication app(argc, argv);
-    return runSettingsSave(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    const auto type = static_cast<RAZ::Settings::SettingsType>(QByteArray(argv[3]).toInt());
+    RAZ::Settings::setPath(type, QString::fromLocal8Bit(argv[2]));
+    RAZ::Settings(type).setValue("saved/value", "yes");
+    return 0;
   }
   if (argc == 3 && qstrcmp(argv[1], "--writer") == 0) {
     QCoreApplication app(argc, argv);

@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
-
 #include <RAZ/Settings.h>
 
 #include "Application.h"
@@ -229,34 +227,30 @@ class TestAppInstallation : public QObject {
     QTest::addColumn<QString>("leftOut");
     QTest::addColumn<QByteArray>("description");  // the theme's; empty: none
     QTest::addColumn<QString>("said");
-    QTest::addColumn<QString>("file");
     const QString crash = QString::fromUtf8(
         "La notificación de fallos no está disponible: faltan estas partes del programa. Al "
         "volver a instalar el cliente se restauran.\n%1");
-    QTest::newRow("no crash reporter")
-        << "crashreporter" << QByteArray() << crash << "crashreporter";
-    QTest::newRow("no crash service")
-        << "ZentCrashService" << QByteArray() << crash << "ZentCrashService";
+    QTest::newRow("no crash reporter") << "crashreporter" << QByteArray() << crash;
+    QTest::newRow("no crash service") << "ZentCrashService" << QByteArray() << crash;
     QTest::newRow("a damaged theme description")
         << "themes" << QByteArray("<theme name=\"default\"><description>")
         << QString::fromUtf8(
                "La descripción del tema %1 está dañada y no se lee: el tema se "
                "muestra con el nombre de su carpeta. Al volver a instalar el cliente "
-               "se restaura el archivo.")
-        << "themes/default/description.xml";
+               "se restaura el archivo.");
     QTest::newRow("no theme description")
         << "themes" << QByteArray()
         << QString::fromUtf8(
                "Falta la descripción del tema %1: el tema se muestra con el nombre "
                "de su carpeta. Al volver a instalar el cliente se restaura el "
-               "archivo.")
-        << "themes/default/description.xml";
+               "archivo.");
   }
   void crashProgramsAndTheThemeDescriptionAreSaid() {
     QFETCH(QString, leftOut);
     QFETCH(QByteArray, description);
     QFETCH(QString, said);
-    QFETCH(QString, file);
+    // What is said missing or damaged.
+    const QString file = leftOut == "themes" ? "themes/default/description.xml" : leftOut;
     QTemporaryDir tree;
     QVERIFY(linkTree(tree, {leftOut}));
     if (leftOut == "themes") {
@@ -282,28 +276,23 @@ class TestAppInstallation : public QObject {
     QCOMPARE(texts, QStringList{said.arg(QDir::toNativeSeparators(tree.filePath(file)))});
   }
 
-  // A pipe, or a link to an endless device, in the place of the
-  // application settings' lock: moved aside, the start goes on, and it is
-  // said in the user's language over the sign-in window.
+  // What is no file in the place of the application settings' lock: moved
+  // aside, the start goes on, and it is said in the user's language over
+  // the sign-in window.
   void whatIsNoFileInTheSettingsLockIsMovedAsideAndSaid_data() {
-    QTest::addColumn<bool>("pipe");
-    QTest::newRow("a pipe") << true;
-    QTest::newRow("a link to /dev/zero") << false;
+    ZentTest::addNotAFileRows({"pipe", "zero"});
   }
   void whatIsNoFileInTheSettingsLockIsMovedAsideAndSaid() {
-    QFETCH(bool, pipe);
+    QFETCH(QString, kind);
     AppPaths::setExecutableDirOverride(qEnvironmentVariable("ZENT_DIST_DIR"));
     // A first start makes the data folder; the second finds the lock's place taken.
     QVERIFY(app()->initialize());
     ZentTest::installStrictMessageHandler();
     shownMessages();
-    const QString data = RAZ::Settings::path(RAZ::Settings::Application);
-    const QString lock = data + "/application_setting.ini.lock";
-    QVERIFY(QDir().mkpath(data));
+    const QString lock =
+        RAZ::Settings::path(RAZ::Settings::Application) + "/application_setting.ini.lock";
     QFile::remove(lock);
-    QFile::remove(lock + ".notafile");
-    QVERIFY(pipe ? ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0
-                 : QFile::link("/dev/zero", lock));
+    REQUIRE(ZentTest::makeNotAFile(lock, kind));
     bool ok = false;
     {
       const ZentTest::Watchdog watchdog;
@@ -313,7 +302,7 @@ class TestAppInstallation : public QObject {
     }
     ZentTest::installStrictMessageHandler();
     QVERIFY(ok);
-    QVERIFY(QFileInfo(lock + ".notafile").exists() || QFileInfo(lock + ".notafile").isSymLink());
+    REQUIRE(ZentTest::notAFileMovedAside(lock, kind));
     QTRY_VERIFY(!QApplication::topLevelWidgets().isEmpty());
     QStringList texts;
     for (const Seen& s : shownMessages()) {

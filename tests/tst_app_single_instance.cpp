@@ -5,7 +5,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -239,42 +238,21 @@ class TestAppSingleInstance : public QObject {
     if (kind == "garbage") QCOMPARE(ZentTest::readFile(path), QByteArray("not a lock"));
   }
 
-  // What is no file in the lock's place (a pipe, a link to an endless
-  // device or to a pipe, a link to nothing) would hold the start before any
+  // What is no file in the lock's place would hold the start before any
   // window, or feed it without end: it is moved aside, untouched, and the
   // lock taken. Taken by a child, so that a start held again fails here.
   void whatIsNoFileIsMovedOutOfTheLocksPlace_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("a pipe") << "pipe";
-    QTest::newRow("a link to /dev/zero") << "zero";
-    QTest::newRow("a link to a pipe") << "pipelink";
-    QTest::newRow("a link to nothing") << "dangling";
+    ZentTest::addNotAFileRows({"pipe", "zero", "pipelink", "dangling"});
   }
   void whatIsNoFileIsMovedOutOfTheLocksPlace() {
     QFETCH(QString, kind);
     QTemporaryDir dir;
     const QString path = dir.filePath("zent.lock");
-    const QByteArray pipe = QFile::encodeName(dir.filePath(kind == "pipe" ? "zent.lock" : "pipe"));
-    if (kind.startsWith("pipe")) QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
-    if (kind == "pipelink") QVERIFY(QFile::link(dir.filePath("pipe"), path));
-    if (kind == "zero") QVERIFY(QFile::link("/dev/zero", path));
-    if (kind == "dangling") QVERIFY(QFile::link(dir.filePath("none"), path));
-    const QString target = QFileInfo(path).symLinkTarget();
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {"--take-lock", path});
-    const bool ended = child.waitForFinished(ZentTest::kWaitMs);
-    if (!ended) child.kill();
-    QVERIFY2(ended, "the lock's place held the start");
-    QCOMPARE(child.readAllStandardOutput().trimmed().toInt(),
-             int(QtSingleApplication::InstancePrimary));
-    const QFileInfo aside(path + ".notafile");
-    QVERIFY(aside.exists() || aside.isSymLink());
-    QCOMPARE(aside.symLinkTarget(), target);
-    struct stat status {};
-    if (kind == "pipe")
-      QVERIFY(::lstat(QFile::encodeName(aside.filePath()), &status) == 0 &&
-              S_ISFIFO(status.st_mode));
+    REQUIRE(ZentTest::makeNotAFile(path, kind));
+    QByteArray state;
+    REQUIRE(ZentTest::runChild({"--take-lock", path}, &state));
+    QCOMPARE(state.trimmed().toInt(), int(QtSingleApplication::InstancePrimary));
+    REQUIRE(ZentTest::notAFileMovedAside(path, kind));
   }
 
   void aLockLeftByAnEndedProcessIsNeverTakenForARunningOne() {
@@ -423,10 +401,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QString path = QString::fromLocal8Bit(argv[2]);
     QLockFile lock(path);
-    const int state =
-        int(QtSingleApplication::takeLock(lock, path, static_cast<QString*>(nullptr)));
-    std::printf("%d\n", state);
-    return 0;
+    return std::printf("%d\n", int(QtSingleApplication::takeLock(lock, path))) < 0;
   }
   ZentTest::installStrictMessageHandler();
   InstanceApp app(argc, argv);

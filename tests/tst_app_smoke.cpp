@@ -155,26 +155,21 @@ class TestAppSmoke : public QObject {
   // single-instance lock and of the settings' lock: the program moves each
   // aside and starts.
   void whatIsNoFileInTheLocksPlacesIsMovedAside_data() {
-    QTest::addColumn<bool>("pipe");
-    QTest::newRow("pipes") << true;
-    QTest::newRow("links to /dev/zero") << false;
+    ZentTest::addNotAFileRows({"pipe", "zero"});
   }
   void whatIsNoFileInTheLocksPlacesIsMovedAside() {
-    QFETCH(bool, pipe);
+    QFETCH(QString, kind);
     Home home;
-    const QString userFolder = home.dir.filePath("share/Zent Communications/Zent");
-    QVERIFY(QDir().mkpath(userFolder));
-    const QStringList locks{home.lockPath(), userFolder + "/application_setting.ini.lock"};
-    for (const QString& lock : locks)
-      QVERIFY(pipe ? ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0
-                   : QFile::link("/dev/zero", lock));
+    const QStringList locks{
+        home.lockPath(),
+        home.dir.filePath("share/Zent Communications/Zent/application_setting.ini.lock")};
+    for (const QString& lock : locks) REQUIRE(ZentTest::makeNotAFile(lock, kind));
     QProcess program;
     QString seen;
     QVERIFY2(startAndWaitUp(program, home, qEnvironmentVariable("ZENT_DIST_DIR") + "/zent", seen),
              qPrintable(seen));
     // Each kept aside as it was (what the user is told: tst_app_installation).
-    for (const QString& lock : locks)
-      QVERIFY2(QFileInfo(lock + ".notafile").isSymLink() != pipe, qPrintable(lock));
+    for (const QString& lock : locks) REQUIRE(ZentTest::notAFileMovedAside(lock, kind));
     QVERIFY(QFileInfo(home.lockPath()).isFile());
     program.terminate();
     QVERIFY(program.waitForFinished(30000));

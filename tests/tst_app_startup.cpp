@@ -47,6 +47,24 @@ using ZentTest::writeFile;
 
 namespace {
 
+// The desktop's data and configuration folders, and a PATH with no tools,
+// of their own while this exists: nothing lands among the user's files.
+struct DesktopFolders {
+  QTemporaryDir data, config, bin;
+  const QByteArray oldXdg = qgetenv("XDG_DATA_HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME"),
+                   oldPath = qgetenv("PATH");
+  DesktopFolders() {
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("PATH", bin.path().toLocal8Bit());
+  }
+  ~DesktopFolders() {
+    qputenv("PATH", oldPath);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    qputenv("XDG_DATA_HOME", oldXdg);
+  }
+};
+
 // Splits a desktop entry's Exec value the way the desktop does: blanks
 // separate arguments; inside double quotes a back-slash escapes the next
 // character.
@@ -561,14 +579,8 @@ class TestAppStartup : public QObject {
   // entry the scheme's default in mimeapps.list, and removing it takes only
   // that line away; a default another program set is left alone.
   void urlSchemeDefaultInMimeAppsList() {
-    QTemporaryDir data, config, bin;
-    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("PATH", bin.path().toLocal8Bit());  // no tools at all
-    const QString list = config.path() + "/mimeapps.list";
+    const DesktopFolders folders;
+    const QString list = folders.config.path() + "/mimeapps.list";
     QCOMPARE(Os::mimeAppsListPath(), list);
     QVERIFY(writeFile(list,
                       "[Added Associations]\ntext/plain=editor.desktop;\n\n"
@@ -594,9 +606,6 @@ class TestAppStartup : public QObject {
     QVERIFY(Os::unregisterUrlScheme("tel"));
     QCOMPARE(Os::defaultSchemeHandler("tel"), QString());
     QVERIFY(readFile(list).contains("text/plain=editor.desktop;"));
-    qputenv("PATH", oldPath);
-    qputenv("XDG_CONFIG_HOME", oldConfig);
-    qputenv("XDG_DATA_HOME", oldXdg);
   }
 
   // The desktop's files and the program's own store kept as links into a
@@ -604,17 +613,12 @@ class TestAppStartup : public QObject {
   // file it names, and stays the user's link; a link to no file is left as
   // it is, and said.
   void linkedDesktopFilesAreWrittenThrough() {
-    QTemporaryDir data, config, bin, dotfiles;
-    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("PATH", bin.path().toLocal8Bit());
+    const DesktopFolders folders;
+    QTemporaryDir dotfiles;
     const QString list = Os::mimeAppsListPath();
     const QString entry = Os::urlSchemeEntryPath("zent");
     const QString icon = Os::urlSchemeIconPath("/opt/zent/zent");
-    const QString store = config.filePath("zent/os-store.ini");
+    const QString store = folders.config.filePath("zent/os-store.ini");
     const QString autostart = Os::Autostart::entryPath("zent");
     const QStringList links{list, entry, icon, store, autostart};
     for (int i = 0; i < links.size(); ++i) {
@@ -651,9 +655,8 @@ class TestAppStartup : public QObject {
     QCOMPARE(QDir(dotfiles.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
     // A link to nothing, or to a pipe, stays as it is.
     QVERIFY(QFile::remove(dotfiles.filePath("0")));
-    QVERIFY(::mkfifo(QFile::encodeName(dotfiles.filePath("pipe")).constData(), 0600) == 0);
     QVERIFY(QFile::remove(entry));
-    QVERIFY(QFile::link(dotfiles.filePath("pipe"), entry));
+    REQUIRE(ZentTest::makeNotAFile(entry, "pipelink"));
     for (const QString& path : {list, entry}) {
       const RAZ::Utils::FailureWatch watch;
       QVERIFY(!RAZ::Utils::FileWrites::replace(path, "text"));
@@ -663,9 +666,6 @@ class TestAppStartup : public QObject {
     }
     QVERIFY(!QFileInfo::exists(dotfiles.filePath("0")));
     Os::Store::setFilePath(QString());
-    qputenv("PATH", oldPath);
-    qputenv("XDG_CONFIG_HOME", oldConfig);
-    qputenv("XDG_DATA_HOME", oldXdg);
   }
 
   // The desktop's files and the program's own store outside the data
@@ -675,13 +675,7 @@ class TestAppStartup : public QObject {
   // what is not read is never written over; a registration it stops is
   // told (a recorded failure).
   void filesOutsideTheDataFolderAreCheckedAndCapped() {
-    QTemporaryDir data, config, bin;
-    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("PATH", bin.path().toLocal8Bit());
+    const DesktopFolders folders;
     const auto fifo = [](const QString& path) {
       return QDir().mkpath(QFileInfo(path).absolutePath()) &&
              ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
@@ -689,7 +683,7 @@ class TestAppStartup : public QObject {
     const QString list = Os::mimeAppsListPath();
     const QString entry = Os::urlSchemeEntryPath("zent");
     const QString icon = Os::urlSchemeIconPath("/opt/zent/zent");
-    const QString store = config.filePath("zent/os-store.ini");
+    const QString store = folders.config.filePath("zent/os-store.ini");
     for (const QString& path : {list, entry, icon, store}) QVERIFY2(fifo(path), qPrintable(path));
     Os::Store::setFilePath(store);
     QCOMPARE(Os::Store::problem(), QString("not a file"));
@@ -737,14 +731,11 @@ class TestAppStartup : public QObject {
     QVERIFY(read.isEmpty());
     QCOMPARE(RAZ::Utils::FileReads::read(list, 4096, &read), RAZ::Utils::FileReads::Outcome::Read);
     QCOMPARE(read.size(), 2048);
-    QCOMPARE(RAZ::Utils::FileReads::read(config.filePath("none"), 1024, &read),
+    QCOMPARE(RAZ::Utils::FileReads::read(folders.config.filePath("none"), 1024, &read),
              RAZ::Utils::FileReads::Outcome::Missing);
-    Os::Store::setFilePath(config.filePath("zent/missing.ini"));
+    Os::Store::setFilePath(folders.config.filePath("zent/missing.ini"));
     QCOMPARE(Os::Store::problem(), QString());
     Os::Store::setFilePath(QString());
-    qputenv("PATH", oldPath);
-    qputenv("XDG_CONFIG_HOME", oldConfig);
-    qputenv("XDG_DATA_HOME", oldXdg);
   }
 
   void urlSchemeDesktopEntry() {

@@ -206,32 +206,14 @@ class TestUiMenus : public QObject {
                                                                      "Unsubscribe",
                                                                      "Remove"};
     // A profile is one party's: with two, the group entries come last.
+    const QStringList two{"Call",  "Chat",        "Video Call", "Call from Phone",
+                          "Email", "Unsubscribe", "Remove",     "-"};
     QTest::newRow("two contacts sharing a group")
-        << QList<int>{101, 102} << QStringList{"Call",
-                                               "Chat",
-                                               "Video Call",
-                                               "Call from Phone",
-                                               "Email",
-                                               "Unsubscribe",
-                                               "Remove",
-                                               "-",
-                                               "Add to Group[2]",
-                                               "Remove from Group[1]",
-                                               "-",
-                                               "Remove Contacts"};
+        << QList<int>{101, 102}
+        << two + QStringList{"Add to Group[2]", "Remove from Group[1]", "-", "Remove Contacts"};
     QTest::newRow("two contacts, no group in common")
-        << QList<int>{101, 201} << QStringList{"Call",
-                                               "Chat",
-                                               "Video Call",
-                                               "Call from Phone",
-                                               "Email",
-                                               "Unsubscribe",
-                                               "Remove",
-                                               "-",
-                                               "Add to Group[3]",
-                                               "*Remove from Group[0]",
-                                               "-",
-                                               "Remove Contacts"};
+        << QList<int>{101, 201}
+        << two + QStringList{"Add to Group[3]", "*Remove from Group[0]", "-", "Remove Contacts"};
   }
   void contactMenus() {
     QFETCH(QList<int>, selected);

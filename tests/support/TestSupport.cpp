@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -30,6 +32,7 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ZentTest {
@@ -228,6 +231,64 @@ void answerNextMessage(QDialogButtonBox::StandardButton button,
     }
   });
   timer->start();
+}
+
+namespace {
+// Where a link of `kind` at `path` points; empty for what is no link.
+QString notAFileTarget(const QString& path, const QString& kind) {
+  const QDir beside = QFileInfo(path).absoluteDir();
+  if (kind == "zero") return QStringLiteral("/dev/zero");
+  if (kind == "pipelink") return beside.filePath("pipe");
+  if (kind == "dangling") return beside.filePath("none");
+  return QString();
+}
+}  // namespace
+
+QString makeNotAFile(const QString& path, const QString& kind) {
+  const QString target = notAFileTarget(path, kind);
+  const QString pipe = kind == "pipe" ? path : target;
+  bool made = QDir().mkpath(QFileInfo(path).absolutePath());
+  if (made && kind.startsWith("pipe"))
+    made = ::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0;
+  if (made && !target.isEmpty()) made = QFile::link(target, path);
+  if (made && kind == "folder") made = QDir().mkpath(path);
+  return made ? QString() : QStringLiteral("%1 not made at %2").arg(kind, path);
+}
+
+QString notAFileMovedAside(const QString& path, const QString& kind) {
+  const QString aside = path + ".notafile";
+  struct stat status {};
+  if (::lstat(QFile::encodeName(aside).constData(), &status) != 0)
+    return aside + QStringLiteral(": nothing moved there");
+  const bool same = kind == "pipe" ? S_ISFIFO(status.st_mode)
+                    : kind == "folder"
+                        ? S_ISDIR(status.st_mode)
+                        : S_ISLNK(status.st_mode) &&
+                              QFileInfo(aside).symLinkTarget() == notAFileTarget(path, kind);
+  return same ? QString() : aside + QStringLiteral(": not the %1 made there").arg(kind);
+}
+
+void addNotAFileRows(const QStringList& kinds) {
+  static const QMap<QString, const char*> names{{"pipe", "a pipe"},
+                                                {"zero", "a link to /dev/zero"},
+                                                {"pipelink", "a link to a pipe"},
+                                                {"dangling", "a link to nothing"},
+                                                {"folder", "a folder"}};
+  QTest::addColumn<QString>("kind");
+  for (const QString& kind : kinds) QTest::newRow(names.value(kind)) << kind;
+}
+
+QString runChild(const QStringList& arguments, QByteArray* output) {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(), arguments);
+  const bool ended = child.waitForFinished(kWaitMs);
+  if (!ended) child.kill();
+  if (output) *output = child.readAllStandardOutput();
+  if (!ended) return arguments.join(' ') + QStringLiteral(": held, never ended");
+  if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+    return arguments.join(' ') + QStringLiteral(": ended with %1").arg(child.exitCode());
+  return QString();
 }
 
 RAZ::Utils::Credentials::UserCredentials demoAccount(const QString& user, const QString& password) {

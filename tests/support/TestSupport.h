@@ -64,6 +64,24 @@ void useSettingsFolders(const QString& root);
 // The whole file, empty when it cannot be read.
 QByteArray readFile(const QString& path);
 
+// What is no regular file, in a place where the program keeps one of its
+// own: "pipe", "zero" (a link to /dev/zero), "pipelink" (a link to a pipe
+// beside it), "dangling" (a link to nothing) or "folder". A read or a save
+// there would be held for ever; the program moves it aside, untouched.
+// makeNotAFile() makes `kind` at `path` (its folder made first);
+// notAFileMovedAside() finds it whole at <path>.notafile. Each returns what
+// failed, empty when all is well.
+QString makeNotAFile(const QString& path, const QString& kind);
+QString notAFileMovedAside(const QString& path, const QString& kind);
+// The "kind" column and a row for each of `kinds`, named as a user would.
+void addNotAFileRows(const QStringList& kinds);
+
+// Runs this test program again with `arguments`, the child's part of a
+// test, and waits kWaitMs for it to end: what would hold it for ever fails
+// the test instead of hanging it. Its output goes to `output`; empty when it
+// ended well, else what happened.
+QString runChild(const QStringList& arguments, QByteArray* output = nullptr);
+
 // Points HOME and the XDG folders at a fresh temporary home (kept until the
 // process ends) and gives the single instance an id of its own, so a test
 // that runs the application object never touches the user's files or a
