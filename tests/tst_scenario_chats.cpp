@@ -110,9 +110,7 @@ QVariant evaluate(SceneDriver chat, const QString& script) {
 // Deletes the chat's history from the window's options, answering Yes to
 // the question that asks first.
 QString deleteChatHistory(QML::CommunicationsWindow* window) {
-  SceneDriver footer;
-  QString problem = sceneWith(window, QStringLiteral("optionsMenuButton"), &footer);
-  if (problem.isEmpty()) problem = footer.click(QStringLiteral("optionsMenuButton"));
+  QString problem = ZentTest::clickIn(window, QStringLiteral("optionsMenuButton"));
   QMenu* menu = nullptr;
   if (problem.isEmpty()) problem = ZentTest::waitForMenu(&menu);
   if (!problem.isEmpty()) return problem;
@@ -616,9 +614,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
              qPrintable(problem));
 
     // Edit Room from the room window's options: over that window, focused.
-    SceneDriver footer;
-    REQUIRE(sceneWith(room, QStringLiteral("optionsMenuButton"), &footer));
-    REQUIRE(footer.click(QStringLiteral("optionsMenuButton")));
+    REQUIRE(ZentTest::clickIn(room, QStringLiteral("optionsMenuButton")));
     REQUIRE(ZentTest::waitForMenu(&menu));
     QVERIFY2(entryOf(menu, QStringLiteral("Edit Room")).enabled,
              qPrintable(ZentTest::menuTexts(menu).join(", ")));
@@ -641,7 +637,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     // Opened again, it leaves on Esc, as on Ctrl+W, with nothing changed.
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
-      REQUIRE(footer.click(QStringLiteral("optionsMenuButton")));
+      REQUIRE(ZentTest::clickIn(room, QStringLiteral("optionsMenuButton")));
       REQUIRE(ZentTest::waitForMenu(&menu));
       REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Edit Room")}));
       Dialogs::ConfigureRoom* again = nullptr;
@@ -1503,21 +1499,12 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     // The chat's row in the history opens the chat again: no call.
     Scenario::tidy();
     QTRY_VERIFY_WITH_TIMEOUT(!ZentTest::findWindow<QML::CommunicationsWindow>(), ZentTest::kWaitMs);
-    SceneDriver main = activeMainScene();
-    REQUIRE(main.click(QStringLiteral("leftPaneButton2")));
-    REQUIRE(main.waitVisible(QStringLiteral("historyRow")));
-    QList<QQuickItem*> rows = main.items(QStringLiteral("historyRow"));
-    std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
-      return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
-    });
-    QVERIFY2(ZentTest::historyRows().value(0).contains(kAliceName),
-             qPrintable(ZentTest::historyRows().join('\n')));
-    REQUIRE(main.doubleClick(rows.first()));
+    REQUIRE(openAlicesNewestEntry());
     REQUIRE(Scenario::waitForCommsWindow(kAliceName, &window));
     REQUIRE(SceneDriver::of(window).waitVisible(QStringLiteral("messageInput")));
     QVERIFY(window->getSession() && !window->getSession()->callActive());
     QVERIFY(!window->getSession()->getCall());
-    REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
+    REQUIRE(activeMainScene().click(QStringLiteral("leftPaneButton0")));
   }
 
   // A chat Ines starts and the chats the user starts with her are one
