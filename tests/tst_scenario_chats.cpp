@@ -88,10 +88,7 @@ QList<CommunicationSession*> openSessions() {
 
 // A chat with the contact from the contact's menu, its transcript loaded.
 QString openChatWith(const QString& name, QML::CommunicationsWindow** out) {
-  QMenu* menu = nullptr;
-  QString problem = Scenario::openContactMenu(name, &menu);
-  if (!problem.isEmpty()) return problem;
-  problem = ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")});
+  QString problem = Scenario::chooseFromContactMenu(name, {QStringLiteral("Chat")});
   if (!problem.isEmpty()) return problem;
   problem = Scenario::waitForCommsWindow(name, out);
   if (!problem.isEmpty()) return problem;
@@ -113,9 +110,7 @@ QVariant evaluate(SceneDriver chat, const QString& script) {
 // Deletes the chat's history from the window's options, answering Yes to
 // the question that asks first.
 QString deleteChatHistory(QML::CommunicationsWindow* window) {
-  SceneDriver footer;
-  QString problem = sceneWith(window, QStringLiteral("optionsMenuButton"), &footer);
-  if (problem.isEmpty()) problem = footer.click(QStringLiteral("optionsMenuButton"));
+  QString problem = ZentTest::clickIn(window, QStringLiteral("optionsMenuButton"));
   QMenu* menu = nullptr;
   if (problem.isEmpty()) problem = ZentTest::waitForMenu(&menu);
   if (!problem.isEmpty()) return problem;
@@ -273,17 +268,15 @@ QString aliceInOneWindow(const QPointer<QML::CommunicationsWindow>& open) {
 }
 
 // What the history recorded since `before` (its record ids then), as
-// "direction kind" of each new record, oldest first.
+// "contact direction kind" of each new record, oldest first.
 QStringList historySince(const QSet<int>& before) {
-  QStringList told;
-  const auto records = sessionManager()->callLog()->records();
-  QList<RAZ::Models::CallLog::Record> fresh;
-  for (const RAZ::Models::CallLog::Record& r : records)
-    if (!before.contains(r.id)) fresh << r;
-  std::sort(fresh.begin(), fresh.end(),
+  auto records = sessionManager()->callLog()->records();
+  std::sort(records.begin(), records.end(),
             [](const auto& a, const auto& b) { return a.start < b.start; });
-  for (const RAZ::Models::CallLog::Record& r : qAsConst(fresh))
-    told << QStringLiteral("%1 %2 %3").arg(r.contactId).arg(r.direction).arg(r.kind);
+  QStringList told;
+  for (const RAZ::Models::CallLog::Record& r : qAsConst(records))
+    if (!before.contains(r.id))
+      told << QStringLiteral("%1 %2 %3").arg(r.contactId).arg(r.direction).arg(r.kind);
   return told;
 }
 
@@ -292,6 +285,11 @@ QSet<int> historyIds() {
   const auto records = sessionManager()->callLog()->records();
   for (const RAZ::Models::CallLog::Record& r : records) ids.insert(r.id);
   return ids;
+}
+
+// A record of Alice's as historySince() tells it.
+QString aliceRecord(int direction, int kind) {
+  return QStringLiteral("%1 %2 %3").arg(kAlice).arg(direction).arg(kind);
 }
 
 // Her running row says her call is connected (beside a chat the window
@@ -314,6 +312,77 @@ QString clickWithRowSelected(const QString& rowName, const QString& text, const 
   if (!row) return problem;
   problem = main.click(row);
   return problem.isEmpty() ? main.click(button) : problem;
+}
+
+// Her call ended from the window's footer: the chat goes on alone in
+// that one window.
+QString endCallKeepChat(const QPointer<QML::CommunicationsWindow>& open) {
+  QString problem = ZentTest::clickIn(open, QStringLiteral("endButton"));
+  if (problem.isEmpty() &&
+      !QTest::qWaitFor(
+          [] { return openSessions().size() == 1 && !openSessions().first()->callActive(); },
+          ZentTest::kWaitMs))
+    problem = QStringLiteral("the call goes on");
+  if (problem.isEmpty()) problem = aliceInOneWindow(open);
+  return problem.isEmpty() ? SceneDriver::of(open).waitVisible(QStringLiteral("messageInput"))
+                           : problem;
+}
+
+// The History view from its top, where the newest entry is (an earlier
+// visit may have left it further down), and that entry, Alice's,
+// double-clicked.
+QString openAlicesNewestEntry() {
+  SceneDriver main = activeMainScene();
+  QString problem = main.click(QStringLiteral("leftPaneButton2"));
+  if (problem.isEmpty()) problem = main.waitVisible(QStringLiteral("historyRow"));
+  if (QQuickItem* list = main.anyItem(QStringLiteral("historyList")))
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+  QList<QQuickItem*> rows = main.items(QStringLiteral("historyRow"));
+  std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+    return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
+  });
+  if (!problem.isEmpty() || !ZentTest::historyRows().value(0).contains(kAliceName))
+    return QStringLiteral("%1 the history shows: %2")
+        .arg(problem, ZentTest::historyRows().join('\n'));
+  return main.doubleClick(rows.first());
+}
+
+// A call with Alice started by `route`: her call (it rings in), the
+// contact's Call or Video Call, the call button with her row of that name
+// chosen, her card, or her call in the history.
+QString callAlice(const QString& route) {
+  if (route == QLatin1String("her call")) {
+    const QString answer = Scenario::control("incoming-call 101");
+    return answer == QLatin1String("ok") ? QString() : answer;
+  }
+  if (route.startsWith(QLatin1String("contact's ")))
+    return Scenario::chooseFromContactMenu(kAliceName, {route.mid(10)}, kAliceWork);
+  if (route.endsWith(QLatin1String("Row")))
+    return clickWithRowSelected(route, kAliceName, QStringLiteral("callButton"));
+  if (route == QLatin1String("card")) {
+    QString problem = Scenario::chooseFromContactMenu(kAliceName, {"View Profile"});
+    QML::ContactCard* card = nullptr;
+    if (problem.isEmpty()) problem = ZentTest::waitForWindow<QML::ContactCard>(&card);
+    if (problem.isEmpty()) problem = ZentTest::clickIn(card, QStringLiteral("action2"));
+    if (card) card->close();
+    return problem;
+  }
+  return openAlicesNewestEntry();
+}
+
+// The window closed: its session ends and the window goes.
+QString closeEndsAll(const QPointer<QML::CommunicationsWindow>& open) {
+  open->close();
+  return QTest::qWaitFor([&open] { return openSessions().isEmpty() && !open; }, ZentTest::kWaitMs)
+             ? QString()
+             : QStringLiteral("%1 sessions left").arg(openSessions().size());
+}
+
+// Two rows of a flag: without it, then with it.
+void flagRows(const char* column, const char* without, const char* with) {
+  QTest::addColumn<bool>(column);
+  QTest::newRow(without) << false;
+  QTest::newRow(with) << true;
 }
 
 // The window's participants are those named, no more.
@@ -545,9 +614,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
              qPrintable(problem));
 
     // Edit Room from the room window's options: over that window, focused.
-    SceneDriver footer;
-    REQUIRE(sceneWith(room, QStringLiteral("optionsMenuButton"), &footer));
-    REQUIRE(footer.click(QStringLiteral("optionsMenuButton")));
+    REQUIRE(ZentTest::clickIn(room, QStringLiteral("optionsMenuButton")));
     REQUIRE(ZentTest::waitForMenu(&menu));
     QVERIFY2(entryOf(menu, QStringLiteral("Edit Room")).enabled,
              qPrintable(ZentTest::menuTexts(menu).join(", ")));
@@ -570,7 +637,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     // Opened again, it leaves on Esc, as on Ctrl+W, with nothing changed.
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
-      REQUIRE(footer.click(QStringLiteral("optionsMenuButton")));
+      REQUIRE(ZentTest::clickIn(room, QStringLiteral("optionsMenuButton")));
       REQUIRE(ZentTest::waitForMenu(&menu));
       REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Edit Room")}));
       Dialogs::ConfigureRoom* again = nullptr;
@@ -965,11 +1032,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
   // A chat turned away in its popup, by its × or by Esc once Ctrl+Shift+A
   // gave the popup the keyboard, is over: no running row without a name,
   // no session, no window is left of it.
-  void anIgnoredChatLeavesNothing_data() {
-    QTest::addColumn<bool>("byKeyboard");
-    QTest::newRow("the popup's x") << false;
-    QTest::newRow("Esc") << true;
-  }
+  void anIgnoredChatLeavesNothing_data() { flagRows("byKeyboard", "the popup's x", "Esc"); }
   void anIgnoredChatLeavesNothing() {
     QFETCH(bool, byKeyboard);
     REQUIRE(Scenario::signIn());
@@ -1053,15 +1116,10 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
   // out: its footer reads "Chat unavailable" and a party's presence is no
   // longer told in the title. What the user typed stays, more can be typed,
   // and Enter keeps it until the service is back, when Enter sends it.
-  void aChatKeepsItsTextWhileTheServiceIsLost_data() {
-    QTest::addColumn<QString>("party");
-    QTest::addColumn<bool>("room");
-    QTest::newRow("a chat") << QString(kAliceName) << false;
-    QTest::newRow("a room") << QString(kReleasePlanning) << true;
-  }
+  void aChatKeepsItsTextWhileTheServiceIsLost_data() { flagRows("room", "a chat", "a room"); }
   void aChatKeepsItsTextWhileTheServiceIsLost() {
-    QFETCH(QString, party);
     QFETCH(bool, room);
+    const QString party = room ? kReleasePlanning : kAliceName;
     REQUIRE(Scenario::signIn());
     QML::CommunicationsWindow* window = nullptr;
     if (room) {
@@ -1441,21 +1499,12 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     // The chat's row in the history opens the chat again: no call.
     Scenario::tidy();
     QTRY_VERIFY_WITH_TIMEOUT(!ZentTest::findWindow<QML::CommunicationsWindow>(), ZentTest::kWaitMs);
-    SceneDriver main = activeMainScene();
-    REQUIRE(main.click(QStringLiteral("leftPaneButton2")));
-    REQUIRE(main.waitVisible(QStringLiteral("historyRow")));
-    QList<QQuickItem*> rows = main.items(QStringLiteral("historyRow"));
-    std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
-      return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
-    });
-    QVERIFY2(ZentTest::historyRows().value(0).contains(kAliceName),
-             qPrintable(ZentTest::historyRows().join('\n')));
-    REQUIRE(main.doubleClick(rows.first()));
+    REQUIRE(openAlicesNewestEntry());
     REQUIRE(Scenario::waitForCommsWindow(kAliceName, &window));
     REQUIRE(SceneDriver::of(window).waitVisible(QStringLiteral("messageInput")));
     QVERIFY(window->getSession() && !window->getSession()->callActive());
     QVERIFY(!window->getSession()->getCall());
-    REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
+    REQUIRE(activeMainScene().click(QStringLiteral("leftPaneButton0")));
   }
 
   // A chat Ines starts and the chats the user starts with her are one
@@ -1576,9 +1625,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
   // contact, which both are in from its start; the chat with the one party
   // goes on.
   void aContactDroppedOnAChatStartsAGroupChat_data() {
-    QTest::addColumn<bool>("onTheRow");
-    QTest::newRow("on the window") << false;
-    QTest::newRow("on the running row") << true;
+    flagRows("onTheRow", "on the window", "on the running row");
   }
   void aContactDroppedOnAChatStartsAGroupChat() {
     QFETCH(bool, onTheRow);
@@ -1630,37 +1677,26 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(openChatWith(kAliceName, &window));
     QPointer<QML::CommunicationsWindow> open(window);
     SceneDriver chat = SceneDriver::of(window);
-    const auto one = [&]() -> QString {
-      int built = 0;
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QML::CommunicationsWindow*>(w)) ++built;
-      if (!open || built != 1 || openSessions().size() != 1 || activeRowTexts() != kAliceName)
-        return QStringLiteral("%1 windows, %2 sessions, rows \"%3\"")
-            .arg(built)
-            .arg(openSessions().size())
-            .arg(activeRowTexts());
-      return QString();
-    };
     for (const QString& answer : {QStringLiteral("noButton"), QStringLiteral("yesButton")}) {
       QCOMPARE(Scenario::control("incoming-share 101"), QStringLiteral("ok"));
       QML::CommunicationNotification* popup = nullptr;
       REQUIRE(ZentTest::waitForWindow<QML::CommunicationNotification>(&popup));
       QCOMPARE(popup->type(), QML::CommunicationNotification::WebcollabNotification);
       QVERIFY(openSessions().value(0) && openSessions().value(0)->webCollabActive());
-      REQUIRE(one());
+      REQUIRE(aliceInOneWindow(open));
       // The chat goes on as it was while the question waits.
       QVERIFY(!open->pane(QML::CommsLayout::SharePane)->isVisible());
       QPointer<QML::CommunicationNotification> asked(popup);
       REQUIRE(SceneDriver::of(popup).click(answer));
       QTRY_VERIFY_WITH_TIMEOUT(!asked || !asked->isVisible(), ZentTest::kWaitMs);
-      REQUIRE(one());
+      REQUIRE(aliceInOneWindow(open));
       QVERIFY(open->isVisible());
       if (answer == QLatin1String("noButton"))
         QTRY_VERIFY_WITH_TIMEOUT(!openSessions().value(0)->webCollabActive(), ZentTest::kWaitMs);
     }
     SceneDriver viewer(qobject_cast<QQuickWidget*>(open->pane(QML::CommsLayout::SharePane)));
     REQUIRE(viewer.waitVisible(QStringLiteral("shareFrames")));
-    REQUIRE(one());
+    REQUIRE(aliceInOneWindow(open));
     // The chat goes on beside it.
     const QString said =
         QStringLiteral("I see your screen %1").arg(QDateTime::currentMSecsSinceEpoch());
@@ -1680,7 +1716,6 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     Scenario::tidy();  // the chat's row in the history
     REQUIRE(openChatWith(kAliceName, &window));
     QPointer<QML::CommunicationsWindow> open(window);
-    SceneDriver main = activeMainScene();
     const auto asked = [&](const std::function<QString()>& ask) -> QString {
       Scenario::mainWindow()->activateWindow();
       if (!QTest::qWaitFor([] { return Scenario::mainWindow()->isActiveWindow(); },
@@ -1690,131 +1725,40 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
       if (!problem.isEmpty()) return problem;
       if (!QTest::qWaitFor([&] { return open && open->isActiveWindow(); }, ZentTest::kWaitMs))
         return QStringLiteral("the open chat did not come forward");
-      int built = 0;
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QML::CommunicationsWindow*>(w)) ++built;
-      if (built != 1 || openSessions().size() != 1 || activeRowTexts() != kAliceName)
-        return QStringLiteral("%1 windows, %2 sessions, rows \"%3\"")
-            .arg(built)
-            .arg(openSessions().size())
-            .arg(activeRowTexts());
-      return QString();
+      return aliceInOneWindow(open);
     };
+    REQUIRE(asked([] { return Scenario::chooseFromContactMenu(kAliceName, {"Chat"}); }));
     REQUIRE(asked([] {
-      QMenu* menu = nullptr;
-      QString problem = Scenario::openContactMenu(kAliceName, &menu);
-      return problem.isEmpty() ? ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")})
-                               : problem;
+      return clickWithRowSelected(QStringLiteral("contactRow"), kAliceName,
+                                  QStringLiteral("chatButton"));
     }));
-    REQUIRE(asked([&] {
-      QQuickItem* row = main.row(QStringLiteral("contactRow"), kAliceName);
-      QString problem = row ? main.click(row) : QStringLiteral("no row of Alice");
-      return problem.isEmpty() ? main.click(QStringLiteral("chatButton")) : problem;
-    }));
-    REQUIRE(asked([&] {
-      QString problem = main.click(QStringLiteral("leftPaneButton2"));
-      if (problem.isEmpty()) problem = main.waitVisible(QStringLiteral("historyRow"));
-      QList<QQuickItem*> rows = main.items(QStringLiteral("historyRow"));
-      std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
-        return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
-      });
-      if (!problem.isEmpty() || !ZentTest::historyRows().value(0).contains(kAliceName))
-        return problem + ZentTest::historyRows().join('\n');
-      return main.doubleClick(rows.first());
-    }));
-    REQUIRE(main.click(QStringLiteral("leftPaneButton0")));
+    REQUIRE(asked(openAlicesNewestEntry));
+    REQUIRE(activeMainScene().click(QStringLiteral("leftPaneButton0")));
   }
 
   // A call to or from Alice while her chat is open runs in the chat's
   // session, however it starts: her call, the contact's Call and Video
-  // Call, the call button, her card, her call in the history, the chat's
-  // running row. One running row, one window, where the call is answered
-  // and ended while the chat goes on; the history tells each call.
+  // Call, the call button on her contact, her card, her call in the
+  // history, the call button on the chat's running row. One running row,
+  // one window, where the call is answered and ended while the chat goes
+  // on; the history tells each call.
   void aCallJoinsTheOpenChat() {
     REQUIRE(Scenario::signIn());
     QML::CommunicationsWindow* window = nullptr;
     REQUIRE(openChatWith(kAliceName, &window));
     QPointer<QML::CommunicationsWindow> open(window);
     using Log = RAZ::Models::CallLog;
-    const auto menuCall = [](const QString& entry) {
-      QMenu* menu = nullptr;
-      QString problem = Scenario::openContactMenu(kAliceName, &menu);
-      QStringList path{entry};
-      for (const ZentTest::MenuEntry& e : ZentTest::menuEntries(menu))
-        if (e.text == entry && e.hasSubmenu) path << QString::fromLatin1(kAliceWork);
-      return problem.isEmpty() ? ZentTest::triggerMenuEntry(menu, path) : problem;
-    };
-    struct Route {
-      QString name;
-      std::function<QString()> start;
-      int direction;
-      int kind;
-    };
-    const QList<Route> routes = {
-        {"her call",
-         [] {
-           const QString answer = Scenario::control("incoming-call 101");
-           return answer == QLatin1String("ok") ? QString() : answer;
-         },
-         Log::Incoming, Log::Audio},
-        {"contact's Call", [&] { return menuCall(QStringLiteral("Call")); }, Log::Outgoing,
-         Log::Audio},
-        {"contact's Video Call", [&] { return menuCall(QStringLiteral("Video Call")); },
-         Log::Outgoing, Log::Video},
-        {"call button",
-         [] {
-           return clickWithRowSelected(QStringLiteral("contactRow"), kAliceName,
-                                       QStringLiteral("callButton"));
-         },
-         Log::Outgoing, Log::Audio},
-        {"card",
-         [] {
-           QMenu* menu = nullptr;
-           QString problem = Scenario::openContactMenu(kAliceName, &menu);
-           if (problem.isEmpty())
-             problem = ZentTest::triggerMenuEntry(menu, {QStringLiteral("View Profile")});
-           QML::ContactCard* card = nullptr;
-           if (problem.isEmpty()) problem = ZentTest::waitForWindow<QML::ContactCard>(&card);
-           SceneDriver actions;
-           if (problem.isEmpty()) problem = sceneWith(card, QStringLiteral("action2"), &actions);
-           if (problem.isEmpty()) problem = actions.click(QStringLiteral("action2"));
-           if (card) card->close();
-           return problem;
-         },
-         Log::Outgoing, Log::Audio},
-        {"history",
-         [] {
-           SceneDriver main = activeMainScene();
-           QString problem = main.click(QStringLiteral("leftPaneButton2"));
-           if (problem.isEmpty()) problem = main.waitVisible(QStringLiteral("historyRow"));
-           // Scrolled to its top, where the newest entry is (an earlier
-           // visit may have left it further down).
-           if (QQuickItem* list = main.anyItem(QStringLiteral("historyList")))
-             QMetaObject::invokeMethod(list, "positionViewAtBeginning");
-           QList<QQuickItem*> rows = main.items(QStringLiteral("historyRow"));
-           std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
-             return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
-           });
-           if (problem.isEmpty() && rows.isEmpty()) problem = QStringLiteral("no history");
-           return problem.isEmpty() ? main.doubleClick(rows.first()) : problem;
-         },
-         Log::Outgoing, Log::Audio},
-        {"running row",
-         [] {
-           return clickWithRowSelected(QStringLiteral("activeCommRow"), kAliceName,
-                                       QStringLiteral("callButton"));
-         },
-         Log::Outgoing, Log::Audio},
-    };
-    for (const Route& route : routes) {
+    for (const QString& route : QStringList{"her call", "contact's Call", "contact's Video Call",
+                                            "contactRow", "card", "history", "activeCommRow"}) {
+      const bool hers = route == QLatin1String("her call");
       const auto check = [&route](const QString& problem) {
-        return problem.isEmpty() ? problem : route.name + QStringLiteral(": ") + problem;
+        return problem.isEmpty() ? problem : route + QStringLiteral(": ") + problem;
       };
       const QSet<int> before = historyIds();
-      REQUIRE(check(route.start()));
-      SceneDriver footer;
-      if (route.direction == Log::Incoming) {
+      REQUIRE(check(callAlice(route)));
+      if (hers) {
         // Her call rings in the chat's window, which comes forward.
+        SceneDriver footer;
         REQUIRE(check(sceneWith(open, QStringLiteral("answerButton"), &footer)));
         QTRY_VERIFY_WITH_TIMEOUT(open->isActiveWindow(), ZentTest::kWaitMs);
         REQUIRE(check(aliceInOneWindow(open)));
@@ -1822,22 +1766,15 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
       }
       REQUIRE(check(callActive()));
       REQUIRE(check(aliceInOneWindow(open)));
-      REQUIRE(check(sceneWith(open, QStringLiteral("endButton"), &footer)));
-      REQUIRE(check(footer.click(QStringLiteral("endButton"))));
-      QTRY_VERIFY_WITH_TIMEOUT(openSessions().size() == 1 && !openSessions().first()->callActive(),
-                               ZentTest::kWaitMs);
-      REQUIRE(check(aliceInOneWindow(open)));
-      REQUIRE(check(SceneDriver::of(open).waitVisible(QStringLiteral("messageInput"))));
-      QCOMPARE(
-          historySince(before),
-          QStringList{QStringLiteral("%1 %2 %3").arg(kAlice).arg(route.direction).arg(route.kind)});
+      REQUIRE(check(endCallKeepChat(open)));
+      const int kind = route.contains(QLatin1String("Video")) ? Log::Video : Log::Audio;
+      QCOMPARE(historySince(before),
+               QStringList{aliceRecord(hers ? Log::Incoming : Log::Outgoing, kind)});
     }
     // The chat went on all along; closed, it ends and is told as a chat.
     const QSet<int> before = historyIds();
-    open->close();
-    QTRY_VERIFY_WITH_TIMEOUT(openSessions().isEmpty() && !open, ZentTest::kWaitMs);
-    QCOMPARE(historySince(before),
-             QStringList{QStringLiteral("%1 %2 %3").arg(kAlice).arg(Log::Outgoing).arg(Log::Chat)});
+    REQUIRE(closeEndsAll(open));
+    QCOMPARE(historySince(before), QStringList{aliceRecord(Log::Outgoing, Log::Chat)});
   }
 
   // A chat with Alice while her call runs joins the call's session,
@@ -1863,9 +1800,7 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     if (hers) {
       QCOMPARE(Scenario::control("incoming-chat 101"), QStringLiteral("ok"));
     } else if (how == QLatin1String("contact's Chat")) {
-      QMenu* menu = nullptr;
-      REQUIRE(Scenario::openContactMenu(kAliceName, &menu));
-      REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")}));
+      REQUIRE(Scenario::chooseFromContactMenu(kAliceName, {"Chat"}));
     } else {
       REQUIRE(clickWithRowSelected(how, kAliceName, QStringLiteral("chatButton")));
     }
@@ -1873,21 +1808,11 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(sceneWith(open, QStringLiteral("messageInput"), &chat));
     if (hers) REQUIRE(chat.waitPageText(kTranscript, QStringLiteral("Hi, have you got a minute?")));
     REQUIRE(aliceInOneWindow(open));
-    SceneDriver footer;
-    REQUIRE(sceneWith(open, QStringLiteral("endButton"), &footer));
-    REQUIRE(footer.click(QStringLiteral("endButton")));
-    QTRY_VERIFY_WITH_TIMEOUT(openSessions().size() == 1 && !openSessions().first()->callActive(),
-                             ZentTest::kWaitMs);
-    REQUIRE(aliceInOneWindow(open));
-    REQUIRE(SceneDriver::of(open).waitVisible(QStringLiteral("messageInput")));
-    open->close();
-    QTRY_VERIFY_WITH_TIMEOUT(openSessions().isEmpty() && !open, ZentTest::kWaitMs);
+    REQUIRE(endCallKeepChat(open));
+    REQUIRE(closeEndsAll(open));
     QCOMPARE(historySince(before),
-             (QStringList{QStringLiteral("%1 %2 %3").arg(kAlice).arg(Log::Outgoing).arg(Log::Audio),
-                          QStringLiteral("%1 %2 %3")
-                              .arg(kAlice)
-                              .arg(hers ? Log::Incoming : Log::Outgoing)
-                              .arg(Log::Chat)}));
+             (QStringList{aliceRecord(Log::Outgoing, Log::Audio),
+                          aliceRecord(hers ? Log::Incoming : Log::Outgoing, Log::Chat)}));
   }
 
   // Alice calls and, while it rings, the user opens her chat: the chat
@@ -1908,12 +1833,9 @@ class ScenarioChatsTest : public ZentTest::ScenarioTestObject {
     REQUIRE(callActive());
     REQUIRE(aliceInOneWindow(open));
     ZentTest::answerNextMessage(QDialogButtonBox::Yes);
-    open->close();
-    QTRY_VERIFY_WITH_TIMEOUT(openSessions().isEmpty() && !open, ZentTest::kWaitMs);
-    QCOMPARE(
-        historySince(before),
-        (QStringList{QStringLiteral("%1 %2 %3").arg(kAlice).arg(Log::Incoming).arg(Log::Audio),
-                     QStringLiteral("%1 %2 %3").arg(kAlice).arg(Log::Outgoing).arg(Log::Chat)}));
+    REQUIRE(closeEndsAll(open));
+    QCOMPARE(historySince(before), (QStringList{aliceRecord(Log::Incoming, Log::Audio),
+                                                aliceRecord(Log::Outgoing, Log::Chat)}));
   }
 
   // Markup and script from another party are shown as the text they are,

@@ -996,17 +996,12 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
     SceneDriver s = scene();
     REQUIRE(s.waitText(QStringLiteral("ownLocationText"), QStringLiteral("Harbour office")));
 
-    QMenu* menu = nullptr;
-    REQUIRE(Scenario::openContactMenu(QStringLiteral("Alice Moreno"), &menu));
-    QStringList call{QStringLiteral("Call")};
-    for (const ZentTest::MenuEntry& e : ZentTest::menuEntries(menu))
-      if (e.text == call.first() && e.hasSubmenu) call << QStringLiteral("Work: +4930100101");
-    REQUIRE(ZentTest::triggerMenuEntry(menu, call));
+    REQUIRE(Scenario::chooseFromContactMenu(QStringLiteral("Alice Moreno"), {"Call"},
+                                            QStringLiteral("Work: +4930100101")));
     QML::CommunicationsWindow* window = nullptr;
     REQUIRE(Scenario::waitForCommsWindow(QStringLiteral("Alice Moreno"), &window));
     Scenario::tidy();
-    REQUIRE(Scenario::openContactMenu(QStringLiteral("Alice Moreno"), &menu));
-    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")}));
+    REQUIRE(Scenario::chooseFromContactMenu(QStringLiteral("Alice Moreno"), {"Chat"}));
     REQUIRE(Scenario::waitForCommsWindow(QStringLiteral("Alice Moreno"), &window));
     SceneDriver chat = SceneDriver::of(window);
     REQUIRE(chat.waitVisible(QStringLiteral("messageInput")));
@@ -1021,6 +1016,7 @@ class TestScenarioMainWindow : public ZentTest::ScenarioTestObject {
         QStringLiteral("leftPaneButton%1").arg(Models::LeftPaneButtonsModel::HistoryButton)));
     QTRY_VERIFY(s.row(QStringLiteral("historyRow"), QStringLiteral("Bruno Keller")));
     REQUIRE(s.rightClick(s.row(QStringLiteral("historyRow"), QStringLiteral("Bruno Keller"))));
+    QMenu* menu = nullptr;
     REQUIRE(ZentTest::waitForMenu(&menu));
     REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Mark as Seen")}));
     // The history as a user reads it: who, which way, what, seen or not.

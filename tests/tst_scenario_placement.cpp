@@ -78,6 +78,32 @@ QString dropsFrom(QMenu* menu, const QPoint& anchor) {
   return QString();
 }
 
+// The menu (or list) opens at `below`, the lower edge of what opened it,
+// and lies whole on the screen: dropping from it, lifted above `above`
+// where the screen ends below, or (`across`) with its left edge at it and
+// reaching over it, its current entry there.
+QString opensAt(QMenu* menu, const QPoint& below, const QPoint& above, bool across = false) {
+  const QRect frame = menu->geometry();
+  const bool at = across ? qAbs(frame.left() - below.x()) <= 2 && frame.top() <= below.y() + 2 &&
+                               frame.bottom() >= below.y() - 2
+                         : (frame.topLeft() - below).manhattanLength() <= 2 ||
+                               (frame.bottomLeft() + QPoint(0, 1) - above).manhattanLength() <= 2;
+  if (!at)
+    return QStringLiteral("the menu opens at %1,%2, what opened it lies at %3,%4")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(above.x())
+        .arg(above.y());
+  return ZentTest::liesOnScreen(menu);
+}
+
+// Waits for the window to lie whole on the screen.
+QString staysOnScreen(QWidget* window) {
+  (void)QTest::qWaitFor([window] { return ZentTest::liesOnScreen(window).isEmpty(); },
+                        ZentTest::kWaitMs);
+  return ZentTest::liesOnScreen(window);
+}
+
 QList<QMenu*> openMenus() {
   QList<QMenu*> menus;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -185,9 +211,7 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
     moveTo(main, 0.6, 0.4);
     SceneDriver scene = Scenario::mainScene();
     QMenu* menu = nullptr;
-    REQUIRE(
-        Scenario::openContactMenu(QString::fromLatin1(ZentTest::DemoPeople::kBrunoName), &menu));
-    REQUIRE(ZentTest::triggerMenuEntry(menu, {QStringLiteral("Chat")}));
+    REQUIRE(Scenario::chooseFromContactMenu(ZentTest::DemoPeople::kBrunoName, {"Chat"}));
     REQUIRE(scene.waitVisible(QStringLiteral("activeCommMoreButton")));
     const QRect area = main->screen()->availableGeometry();
     QCursor::setPos(area.topLeft() + QPoint(5, 5));
@@ -196,17 +220,8 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
     REQUIRE(scene.focus(QStringLiteral("activeCommMoreButton")));
     REQUIRE(scene.press(Qt::Key_Space));
     REQUIRE(ZentTest::waitForMenu(&menu));
-    const QPoint below = onScreen(scene, more, QPointF(0, more->height()));
-    const QPoint above = onScreen(scene, more, QPointF(0, 0));
-    const QRect frame = menu->geometry();
-    QVERIFY2((frame.topLeft() - below).manhattanLength() <= 2 ||
-                 (frame.bottomLeft() + QPoint(0, 1) - above).manhattanLength() <= 2,
-             qPrintable(QStringLiteral("the menu opens at %1,%2, the button lies at %3,%4")
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(above.x())
-                            .arg(above.y())));
-    REQUIRE(ZentTest::liesOnScreen(menu));
+    REQUIRE(opensAt(menu, onScreen(scene, more, QPointF(0, more->height())),
+                    onScreen(scene, more, QPointF(0, 0))));
     ZentTest::closeMenus();
 
     QQuickItem* row = scene.item(QStringLiteral("activeCommRow"));
@@ -238,15 +253,7 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
     REQUIRE(ZentTest::waitForMenu(&menu));
     // Its current entry (if any) lies at the box's lower edge.
     const QPoint anchor = onScreen(login, box, QPointF(0, box->height()));
-    const QRect frame = menu->geometry();
-    QVERIFY2(qAbs(frame.left() - anchor.x()) <= 2 && frame.top() <= anchor.y() + 2 &&
-                 frame.bottom() >= anchor.y() - 2,
-             qPrintable(QStringLiteral("the list opens at %1,%2, the box ends at %3,%4")
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(anchor.x())
-                            .arg(anchor.y())));
-    REQUIRE(ZentTest::liesOnScreen(menu));
+    REQUIRE(opensAt(menu, anchor, anchor, true));
     ZentTest::closeMenus();
   }
 
@@ -356,26 +363,19 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
     REQUIRE(ZentTest::callAndWaitForAnswer(ZentTest::DemoPeople::kAliceName,
                                            ZentTest::DemoPeople::kAliceWork, &window));
     RAZ::Controllers::CommunicationSession* session = window->getSession();
-    const auto onScreen = [window] {
-      return QTest::qWaitFor([window] { return ZentTest::liesOnScreen(window).isEmpty(); },
-                             ZentTest::kWaitMs)
-                 ? QString()
-                 : ZentTest::liesOnScreen(window);
-    };
     moveTo(window, 1, 1);
-    REQUIRE(ZentTest::sceneWith(window, QStringLiteral("videoButton"))
-                .click(QStringLiteral("videoButton")));
+    REQUIRE(ZentTest::clickIn(window, QStringLiteral("videoButton")));
     QTRY_VERIFY(window->getVideoSurface()->isVisible());
-    REQUIRE(onScreen());
+    REQUIRE(staysOnScreen(window));
     moveTo(window, 1, 1);
     QVERIFY(RAZ::Demo::CommsScript::openChat(session));
     QTRY_VERIFY(window->pane(QML::CommsLayout::ChatPane)->isVisible());
-    REQUIRE(onScreen());
+    REQUIRE(staysOnScreen(window));
     moveTo(window, 1, 1);
     const QRect before = window->frameGeometry();
     QVERIFY(RAZ::Demo::CommsScript::shareScreen(session, false));
     QTRY_VERIFY(window->isMaximized() && window->pane(QML::CommsLayout::SharePane)->isVisible());
-    REQUIRE(onScreen());
+    REQUIRE(staysOnScreen(window));
     QVERIFY(RAZ::Demo::CommsScript::stopSharing(session));
     QTRY_VERIFY(!window->isMaximized() && !window->pane(QML::CommsLayout::SharePane)->isVisible());
     // Back as before, give or take a pixel where a window manager puts it.
@@ -385,12 +385,11 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
              (now.topLeft() - before.topLeft()).manhattanLength() <= 2;
     };
     QTRY_VERIFY(asBefore());
-    REQUIRE(onScreen());
-    REQUIRE(ZentTest::sceneWith(window, QStringLiteral("dialpadButton"))
-                .click(QStringLiteral("dialpadButton")));
+    REQUIRE(staysOnScreen(window));
+    REQUIRE(ZentTest::clickIn(window, QStringLiteral("dialpadButton")));
     QTRY_VERIFY(window->dialpadWindow()->isVisible());
     REQUIRE(ZentTest::liesOnScreen(window->dialpadWindow()));
-    REQUIRE(onScreen());
+    REQUIRE(staysOnScreen(window));
   }
 
   // A call in the screen's bottom-right corner that becomes a conference
@@ -404,13 +403,11 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
     REQUIRE(ZentTest::callAndWaitForAnswer(kFelixName, kFelixWork, &window, true));
     moveTo(window, 1, 1);
     QMenu* options = nullptr;
-    REQUIRE(ZentTest::sceneWith(window, QStringLiteral("optionsMenuButton"))
-                .click(QStringLiteral("optionsMenuButton")));
+    REQUIRE(ZentTest::clickIn(window, QStringLiteral("optionsMenuButton")));
     REQUIRE(ZentTest::waitForMenu(&options));
     REQUIRE(ZentTest::triggerMenuEntry(options, {QStringLiteral("Conference with"), kAliceName}));
     QTRY_VERIFY(window->pane(QML::CommsLayout::ParticipantsPane)->isVisible());
-    QTRY_VERIFY2(ZentTest::liesOnScreen(window).isEmpty(),
-                 qPrintable(ZentTest::liesOnScreen(window)));
+    REQUIRE(staysOnScreen(window));
   }
 
   // The presence requests at the screen's bottom grow by a row for each
@@ -424,8 +421,7 @@ class TestScenarioPlacement : public ZentTest::ScenarioTestObject {
       QVERIFY(Scenario::demo().presenceRequest(
           {{"id", id}, {"jid", QStringLiteral("guest%1@demo.zent").arg(id)}}));
     QTRY_VERIFY(requests->height() > height);
-    QTRY_VERIFY2(ZentTest::liesOnScreen(requests).isEmpty(),
-                 qPrintable(ZentTest::liesOnScreen(requests)));
+    REQUIRE(staysOnScreen(requests));
     REQUIRE(Scenario::signOut());
   }
 

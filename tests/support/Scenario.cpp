@@ -203,6 +203,17 @@ QString Scenario::openContactMenu(const QString& name, QMenu** menu) {
   return problem.isEmpty() ? waitForMenu(menu) : problem;
 }
 
+QString Scenario::chooseFromContactMenu(const QString& name, QStringList path,
+                                        const QString& number) {
+  QMenu* menu = nullptr;
+  const QString problem = openContactMenu(name, &menu);
+  if (!problem.isEmpty()) return problem;
+  if (!number.isEmpty())
+    for (const MenuEntry& e : menuEntries(menu))
+      if (e.text == path.last() && e.hasSubmenu) path << number;
+  return triggerMenuEntry(menu, path);
+}
+
 QString Scenario::control(const QByteArray& command) {
   QLocalSocket socket;
   socket.connectToServer(QString::fromLocal8Bit(qgetenv("ZENT_DEMO_CONTROL")));
@@ -468,6 +479,12 @@ QString sceneWith(QWidget* window, const QString& name, SceneDriver* out) {
       },
       kWaitMs);
   return found ? QString() : QStringLiteral("no pane of the window shows '%1'").arg(name);
+}
+
+QString clickIn(QWidget* window, const QString& name) {
+  SceneDriver pane;
+  const QString problem = sceneWith(window, name, &pane);
+  return problem.isEmpty() ? pane.click(name) : problem;
 }
 
 SceneDriver activeMainScene() {

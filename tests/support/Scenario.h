@@ -85,6 +85,10 @@ class Scenario {
   // The main window's contacts shown, the contact's row right-clicked; waits
   // for its menu.
   static QString openContactMenu(const QString& name, QMenu** menu);
+  // That menu opened and the entry at `path` triggered; where its last entry
+  // lists the contact's numbers instead, `number` from the list.
+  static QString chooseFromContactMenu(const QString& name, QStringList path,
+                                       const QString& number = QString());
   // Opens the main window's frame menu and triggers the entry at that path.
   static QString chooseFromWindowMenu(const QStringList& path);
   // Sends one command line to the demo's control socket (see
@@ -165,6 +169,8 @@ QString callAndWaitForAnswer(const QString& name, const QString& number,
 SceneDriver sceneWith(QWidget* window, const QString& name);
 // Waits for a pane of the window to show an item of that name.
 QString sceneWith(QWidget* window, const QString& name, SceneDriver* out);
+// Waits for a pane of the window to show the item, and clicks it.
+QString clickIn(QWidget* window, const QString& name);
 // The main window's scene, active and laid out as it is drawn: a running
 // communication that came or went moves the rows and buttons below it only
 // when the scene is next laid out, and a click must land where they are.
