@@ -394,20 +394,17 @@ class TestAppSingleInstance : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  // The child of whatIsNoFileIsMovedOutOfTheLocksPlace: takes the lock at
-  // argv[2] and says how.
-  if (argc == 3 && qstrcmp(argv[1], "--take-lock") == 0) {
-    QCoreApplication app(argc, argv);
-    const QString path = QString::fromLocal8Bit(argv[2]);
-    QLockFile lock(path);
-    return std::printf("%d\n", int(QtSingleApplication::takeLock(lock, path))) < 0;
-  }
-  ZentTest::installStrictMessageHandler();
-  InstanceApp app(argc, argv);
-  app.setAttribute(Qt::AA_Use96Dpi, true);
-  TestAppSingleInstance tc;
-  QTEST_SET_MAIN_SOURCE_PATH
-  return ZentTest::runTests(&tc, argc, argv);
+// The child of whatIsNoFileIsMovedOutOfTheLocksPlace: takes the lock at
+// argv[2] and says how.
+int takeLockChild(int argc, char** argv) {
+  if (argc != 3 || qstrcmp(argv[1], "--take-lock") != 0) return -1;
+  QCoreApplication app(argc, argv);
+  const QString path = QString::fromLocal8Bit(argv[2]);
+  QLockFile lock(path);
+  const int state = int(QtSingleApplication::takeLock(lock, path, static_cast<QString*>(nullptr)));
+  std::printf("%d\n", state);
+  return 0;
 }
+
+ZENT_TEST_MAIN_WITH_CHILD(TestAppSingleInstance, InstanceApp, takeLockChild)
 #include "tst_app_single_instance.moc"

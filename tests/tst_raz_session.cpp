@@ -114,18 +114,23 @@ class Recorder : public QObject {
   void cbQuit() { note("quit"); }
 };
 
-// A history of `count` records named n0, n1... for the demo's own address.
-QByteArray historyOf(int count) {
-  QByteArray text = "{\"version\":1,\"histories\":{\"sip:dora@demo.zent\":[";
-  for (int i = 0; i < count; ++i)
-    text += (i ? ",{\"name\":\"n" : "{\"name\":\"n") + QByteArray::number(i) + "\"}";
-  return text + "]}}";
-}
-
 // How a history is kept when a move of its older records is cut short:
 // moved as the database is read (it holds more than the bound) or while
 // running (one record more than the bound).
 enum class MoveKind { AtLoad, WhileRunning };
+
+// How many records the history starts with.
+int recordsAtStart(MoveKind kind) {
+  return RAZ::Models::CallLog::kKeptRecords + (kind == MoveKind::AtLoad ? 500 : 0);
+}
+
+// A history of records named n0, n1... for the demo's own address.
+QByteArray historyOf(MoveKind kind) {
+  QByteArray text = "{\"version\":1,\"histories\":{\"sip:dora@demo.zent\":[";
+  for (int i = 0; i < recordsAtStart(kind); ++i)
+    text += (i ? ",{\"name\":\"n" : "{\"name\":\"n") + QByteArray::number(i) + "\"}";
+  return text + "]}}";
+}
 
 // One start of the program on the database `path`: read, bound to a
 // history, one record added while running.
@@ -142,35 +147,35 @@ void runHistory(const QString& path, MoveKind kind) {
   }
 }
 
-// The child's part of aMoveCutShortLosesNoRecord: killed at a write of the
-// file of older records; it ends on its own only when that write never came.
-int runCutMove(const QStringList& args) {
-  RAZ::Utils::FileWrites::simulateKill(args.at(1) + ".older", args.at(3).toInt(),
-                                       args.at(4).toInt());
-  runHistory(args.at(1), args.at(2) == "load" ? MoveKind::AtLoad : MoveKind::WhileRunning);
+// The child of aMoveCutShortLosesNoRecord: killed at a write of the file of
+// older records; it ends on its own only when that write never came.
+int cutMoveChild(int argc, char** argv) {
+  if (argc != 6 || qstrcmp(argv[1], "--cut-move") != 0) return -1;
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  RAZ::Utils::FileWrites::simulateKill(args.at(2) + ".older", args.at(4).toInt(),
+                                       args.at(5).toInt());
+  runHistory(args.at(2), args.at(3) == "load" ? MoveKind::AtLoad : MoveKind::WhileRunning);
   return 3;
 }
 
 // How often each record's name is in the database and in the whole moves of
-// the file of older records; "cut line" counts the lines that are no move.
+// the file of older records once two more starts have finished what was
+// left; "cut line" counts the lines that are no move.
 QMap<QString, int> recordsKept(const QString& path) {
+  for (int start = 0; start < 2; ++start) runHistory(path, MoveKind::AtLoad);
   QMap<QString, int> seen;
   const QJsonObject db = QJsonDocument::fromJson(ZentTest::readFile(path)).object();
-  const auto count = [&seen](const QJsonArray& records) {
-    for (const QJsonValue r : records) ++seen[r.toObject().value("name").toString()];
+  const auto count = [&seen](const QJsonValue& records) {
+    for (const QJsonValue r : records.toArray()) ++seen[r["name"].toString()];
   };
-  count(db.value("histories").toObject().value("sip:dora@demo.zent").toArray());
-  count(db.value("moving")
-            .toObject()
-            .value("sip:dora@demo.zent")
-            .toObject()
-            .value("records")
-            .toArray());
+  count(db["histories"]["sip:dora@demo.zent"]);
+  count(db["moving"]["sip:dora@demo.zent"]["records"]);
   for (const QByteArray& line : ZentTest::readFile(path + ".older").split('\n')) {
     if (line.isEmpty()) continue;
-    const QJsonValue records = QJsonDocument::fromJson(line).object().value("records");
+    const QJsonValue records = QJsonDocument::fromJson(line)["records"];
     if (!records.isArray()) ++seen["cut line"];
-    count(records.toArray());
+    count(records);
   }
   return seen;
 }
@@ -178,8 +183,7 @@ QMap<QString, int> recordsKept(const QString& path) {
 // Each record of the history started with, and the one added while running.
 QMap<QString, int> everyRecordOnce(MoveKind kind) {
   QMap<QString, int> once;
-  const int count = RAZ::Models::CallLog::kKeptRecords + (kind == MoveKind::AtLoad ? 500 : 0);
-  for (int i = 0; i < count; ++i) once[QString("n%1").arg(i)] = 1;
+  for (int i = 0; i < recordsAtStart(kind); ++i) once[QString("n%1").arg(i)] = 1;
   if (kind == MoveKind::WhileRunning) once["newest"] = 1;
   return once;
 }
@@ -875,8 +879,7 @@ class TestRazSession : public QObject {
     QFETCH(int, percent);
     QTemporaryDir dir;
     const QString path = QFileInfo(dir.filePath("comms.db")).absoluteFilePath();
-    const int kept = RAZ::Models::CallLog::kKeptRecords;
-    QVERIFY(ZentTest::writeFile(path, historyOf(kind == MoveKind::AtLoad ? kept + 500 : kept)));
+    QVERIFY(ZentTest::writeFile(path, historyOf(kind)));
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
@@ -884,7 +887,6 @@ class TestRazSession : public QObject {
                  QString::number(write), QString::number(percent)});
     QVERIFY(child.waitForFinished(ZentTest::kWaitMs));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    for (int start = 0; start < 2; ++start) runHistory(path, MoveKind::AtLoad);
     QCOMPARE(recordsKept(path), everyRecordOnce(kind));
   }
 
@@ -892,36 +894,35 @@ class TestRazSession : public QObject {
   // its head, or some way into its records, as a data folder with 24 or 48
   // KiB free at sign-in): the append is undone, the database keeps the
   // records, and the next start moves them.
+  void aMoveOnAFullDeviceLosesNoRecord_data() {
+    QTest::addColumn<MoveKind>("kind");
+    QTest::addColumn<qint64>("free");
+    for (const MoveKind kind : {MoveKind::AtLoad, MoveKind::WhileRunning})
+      for (const qint64 free : {qint64(100), qint64(24 * 1024), qint64(48 * 1024)})
+        QTest::addRow("%s, %lld bytes free", kind == MoveKind::AtLoad ? "at load" : "while running",
+                      free)
+            << kind << free;
+  }
   void aMoveOnAFullDeviceLosesNoRecord() {
-    const int kept = RAZ::Models::CallLog::kKeptRecords;
-    for (const MoveKind kind : {MoveKind::AtLoad, MoveKind::WhileRunning}) {
-      // Where the append begins: after the database is written, when running.
-      qint64 databaseBytes = 0;
-      if (kind == MoveKind::WhileRunning) {
-        QTemporaryDir dry;
-        QVERIFY(ZentTest::writeFile(dry.filePath("comms.db"), historyOf(kept)));
-        runHistory(dry.filePath("comms.db"), kind);
-        databaseBytes = QFileInfo(dry.filePath("comms.db")).size();
-      }
-      for (const qint64 free : {qint64(100), qint64(24 * 1024), qint64(48 * 1024)}) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("comms.db");
-        QVERIFY(ZentTest::writeFile(path, historyOf(kind == MoveKind::AtLoad ? kept + 500 : kept)));
-        RAZ::Utils::FileWrites::simulateFullDisk(databaseBytes + free);
-        runHistory(path, kind);
-        RAZ::Utils::FileWrites::simulateFullDisk(-1);
-        // Filled right after its head, the move was undone whole.
-        if (free == 100) QVERIFY(!ZentTest::readFile(path + ".older").contains("\"move\""));
-        for (int start = 0; start < 2; ++start) runHistory(path, MoveKind::AtLoad);
-        const QMap<QString, int> found = recordsKept(path), once = everyRecordOnce(kind);
-        for (auto it = once.begin(); it != once.end(); ++it)
-          QVERIFY2(found.value(it.key()) == 1, qPrintable(QString("%1 free: %2 kept %3 times")
-                                                              .arg(free)
-                                                              .arg(it.key())
-                                                              .arg(found.value(it.key()))));
-        QCOMPARE(found.size(), once.size());
-      }
+    QFETCH(MoveKind, kind);
+    QFETCH(qint64, free);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("comms.db");
+    // Where the append begins: after the database is written, when running.
+    qint64 databaseBytes = 0;
+    if (kind == MoveKind::WhileRunning) {
+      QTemporaryDir dry;
+      QVERIFY(ZentTest::writeFile(dry.filePath("comms.db"), historyOf(kind)));
+      runHistory(dry.filePath("comms.db"), kind);
+      databaseBytes = QFileInfo(dry.filePath("comms.db")).size();
     }
+    QVERIFY(ZentTest::writeFile(path, historyOf(kind)));
+    RAZ::Utils::FileWrites::simulateFullDisk(databaseBytes + free);
+    runHistory(path, kind);
+    RAZ::Utils::FileWrites::simulateFullDisk(-1);
+    // Filled right after its head, the move was undone whole.
+    if (free == 100) QVERIFY(!ZentTest::readFile(path + ".older").contains("\"move\""));
+    QCOMPARE(recordsKept(path), everyRecordOnce(kind));
   }
 
   // A file of older records that cannot be written (a folder in its place,
@@ -1048,16 +1049,5 @@ class TestRazSession : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  if (argc == 6 && qstrcmp(argv[1], "--cut-move") == 0) {
-    QCoreApplication app(argc, argv);
-    return runCutMove(app.arguments().mid(1));
-  }
-  ZentTest::installStrictMessageHandler();
-  QApplication app(argc, argv);
-  app.setAttribute(Qt::AA_Use96Dpi, true);
-  TestRazSession tc;
-  QTEST_SET_MAIN_SOURCE_PATH
-  return ZentTest::runTests(&tc, argc, argv);
-}
+ZENT_TEST_MAIN_WITH_CHILD(TestRazSession, QApplication, cutMoveChild)
 #include "tst_raz_session.moc"

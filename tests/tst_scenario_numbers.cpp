@@ -61,20 +61,21 @@ QString fromContactMenu(const QString& name, const QStringList& path) {
   return problem.isEmpty() ? ZentTest::triggerMenuEntry(menu, path) : problem;
 }
 
-// Waits until the history's newest row starts with `name`; gives that row
-// (empty when it never does). The contacts are shown again afterwards.
-QString newestHistoryRow(const QString& name) {
+// Waits until the history's newest row starts with `name`; empty when it
+// then holds each of `has` and none of `hasNot`, else what it says. The
+// contacts are shown again afterwards.
+QString newestHistoryRowSays(const QString& name, const QStringList& has = {},
+                             const QStringList& hasNot = {}) {
   SceneDriver main = Scenario::mainScene();
-  if (!main.click(QStringLiteral("leftPaneButton2")).isEmpty()) return QString();
-  QString newest;
-  const bool found = QTest::qWaitFor(
-      [&] {
-        newest = historyRows().value(0);
-        return newest.startsWith(name);
-      },
-      ZentTest::kWaitMs);
+  const QString problem = main.click(QStringLiteral("leftPaneButton2"));
+  if (!problem.isEmpty()) return problem;
+  QString row;
+  bool says = QTest::qWaitFor([&] { return (row = historyRows().value(0)).startsWith(name); },
+                              ZentTest::kWaitMs);
   main.click(QStringLiteral("leftPaneButton0"));
-  return found ? newest : QStringLiteral("(newest: %1)").arg(newest);
+  for (const QString& text : has) says = says && row.contains(text);
+  for (const QString& text : hasNot) says = says && !row.contains(text);
+  return says ? QString() : QStringLiteral("the newest row: \"%1\"").arg(row);
 }
 
 // The entry of the running row whose menu has `has` (a call's "Hold Call").
@@ -134,8 +135,7 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     REQUIRE(seen.commsWindow(kBrunoName));
     REQUIRE(seen.toast(QStringLiteral("Bruno Keller declined the call")));
     QVERIFY(!seen.sawToast(QStringLiteral("102 did not answer")));
-    const QString brunoRow = newestHistoryRow(kBrunoName);
-    QVERIFY2(brunoRow.startsWith(kBrunoName), qPrintable(brunoRow));
+    REQUIRE(newestHistoryRowSays(kBrunoName));
 
     // Her work number as it is written, spaces and all.
     REQUIRE(searchContacts(QStringLiteral("+49 30 100101")));
@@ -153,8 +153,7 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     ZentTest::answerNextMessage(QDialogButtonBox::Yes);
     REQUIRE(call.click(QStringLiteral("endButton")));
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
-    const QString aliceRow = newestHistoryRow(kAliceName);
-    QVERIFY2(aliceRow.startsWith(kAliceName), qPrintable(aliceRow));
+    REQUIRE(newestHistoryRowSays(kAliceName));
 
     // Text that is no number offers no call.
     REQUIRE(searchContacts(QStringLiteral("alice")));
@@ -180,8 +179,7 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
       REQUIRE(call.click(QStringLiteral("endButton")));
       QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
     }
-    const QString row = newestHistoryRow(QStringLiteral("Nora Albrecht"));
-    QVERIFY2(row.startsWith(QStringLiteral("Nora Albrecht")), qPrintable(row));
+    REQUIRE(newestHistoryRowSays(QStringLiteral("Nora Albrecht")));
   }
 
   // A number as it is written finds who owns it, among the own contacts and
@@ -250,8 +248,7 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     QCOMPARE(Scenario::control("incoming-call 201"), QString("ok"));
     REQUIRE(seen.callPopup());
     QTRY_VERIFY_WITH_TIMEOUT(noCallPopup(), ZentTest::kWaitMs);
-    const QString row = newestHistoryRow(kFelixName);
-    QVERIFY2(row.contains(QStringLiteral("Missed")), qPrintable(row));
+    REQUIRE(newestHistoryRowSays(kFelixName, {"Missed"}));
   }
 
   // Somebody on a call with the user does not call again, nor does the
@@ -368,11 +365,9 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     ZentTest::answerNextMessage(QDialogButtonBox::Yes);
     REQUIRE(SceneDriver::of(nora).click(QStringLiteral("endButton")));
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), ZentTest::kWaitMs);
-    QString row = newestHistoryRow(QStringLiteral("Nora Albrecht"));
-    QVERIFY2(!row.contains(QStringLiteral("Missed")), qPrintable(row));
+    REQUIRE(newestHistoryRowSays(QStringLiteral("Nora Albrecht"), {}, {"Missed"}));
     QCOMPARE(Scenario::control("missed-call sip:oskar.berg@demo.zent"), QString("ok"));
-    row = newestHistoryRow(QStringLiteral("Oskar Berg"));
-    QVERIFY2(row.contains(QStringLiteral("Missed")), qPrintable(row));
+    REQUIRE(newestHistoryRowSays(QStringLiteral("Oskar Berg"), {"Missed"}));
     QCOMPARE(Scenario::control("incoming-chat +4989555010"), QString("refused"));
     QTRY_VERIFY_WITH_TIMEOUT(noCallPopup(), ZentTest::kWaitMs);
     QCOMPARE(Scenario::control("incoming-call +4989555010"), QString("ok"));
@@ -549,11 +544,7 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
                               1, ZentTest::kWaitMs);
     QCOMPARE(commsWindowsNamed(kFelixName), 1);
     // The call turned into a chat is neither missed nor declined.
-    const QString row = newestHistoryRow(kFelixName);
-    QVERIFY2(row.contains(QStringLiteral("Answered with chat")) &&
-                 !row.contains(QStringLiteral("Missed")) &&
-                 !row.contains(QStringLiteral("Declined")),
-             qPrintable(row));
+    REQUIRE(newestHistoryRowSays(kFelixName, {"Answered with chat"}, {"Missed", "Declined"}));
   }
 
   // A caller known by a number alone has no chat address: the popup offers
@@ -598,18 +589,16 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     QCOMPARE(Scenario::control("incoming-call 101"), QString("ok"));
     QTRY_VERIFY_WITH_TIMEOUT(chatGuard && chatGuard->isActiveWindow(), ZentTest::kWaitMs);
     QVERIFY(!chat->isMinimized());
-    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(told.begin(), told.end(),
-                                         [chat](const QList<QVariant>& said) {
-                                           return said.at(1).value<QObject*>() == chat &&
-                                                  said.at(2).toString() ==
-                                                      QLatin1String(kAliceName) + " is calling";
-                                         }),
+    const auto toldWhoCalls = [&](const QList<QVariant>& said) {
+      return said.at(1).value<QObject*>() == chat &&
+             said.at(2) == QLatin1String(kAliceName) + " is calling";
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(told.begin(), told.end(), toldWhoCalls),
                              ZentTest::kWaitMs);
     SceneDriver footer;
     REQUIRE(ZentTest::sceneWith(chat, QStringLiteral("answerButton"), &footer));
     QVERIFY(noCallPopup());
-    SceneDriver main = Scenario::mainScene();
-    QCOMPARE(main.items(QStringLiteral("activeCommRow")).size(), 1);
+    QCOMPARE(Scenario::mainScene().items(QStringLiteral("activeCommRow")).size(), 1);
     QCOMPARE(commsWindowsNamed(kAliceName), 1);
     if (answerByKeys) {
       REQUIRE(footer.press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier));
@@ -625,10 +614,7 @@ class ScenarioNumbers : public ZentTest::ScenarioTestObject {
     REQUIRE(footer.click(QStringLiteral("endButton")));
     QTRY_VERIFY_WITH_TIMEOUT(!chat->getSession()->callActive(), ZentTest::kWaitMs);
     QVERIFY(chatGuard && chatGuard->isVisible() && chat->getSession()->chatActive());
-    const QString row = newestHistoryRow(kAliceName);
-    QVERIFY2(row.startsWith(kAliceName) && !row.contains(QStringLiteral("Missed")) &&
-                 row.contains(QStringLiteral("Declined")),
-             qPrintable(row));
+    REQUIRE(newestHistoryRowSays(kAliceName, {"Declined"}, {"Missed"}));
   }
 
   // The user's own room without an audio conference number warns; the

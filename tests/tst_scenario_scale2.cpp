@@ -147,14 +147,13 @@ class TestScenarioScale2 : public ZentTest::ScenarioTestObject {
     REQUIRE(SceneDriver(popup).click(QStringLiteral("audioButton")));
     QML::CommunicationsWindow* window = nullptr;
     REQUIRE(Scenario::waitForCommsWindow(ZentTest::DemoPeople::kAliceName, &window));
+    // Empty once the window lies on the screen, its footer inside it.
     const auto fits = [window] {
       const auto problem = [window] {
-        QString p = ZentTest::liesOnScreen(window);
         QWidget* footer = window->footerView();
-        const QRect bar(footer->mapTo(window, QPoint(0, 0)), footer->size());
-        if (p.isEmpty() && !window->rect().contains(bar))
-          p = QStringLiteral("the footer reaches out of the window");
-        return p;
+        return window->rect().contains(QRect(footer->mapTo(window, QPoint()), footer->size()))
+                   ? ZentTest::liesOnScreen(window)
+                   : QStringLiteral("the footer reaches out of the window");
       };
       return QTest::qWaitFor([&] { return problem().isEmpty(); }, ZentTest::kWaitMs) ? QString()
                                                                                      : problem();

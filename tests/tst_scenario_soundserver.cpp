@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <RAZ/MediaEngine/WavFile.h>
 
@@ -63,62 +64,68 @@ char* toString(const Stream& s) {
       qPrintable(QStringLiteral("%1/%2 on %3 as %4").arg(s.application, s.name, s.sink, s.role)));
 }
 
-// A PulseAudio server of the test's own, on a socket in a directory of its
-// own, with two null outputs; it goes with the object.
+// The environment of a server of the test's own: its home, runtime, state
+// and configuration in `dir`, and no server or session bus of the
+// desktop's. Empty where the directories cannot be made.
+QProcessEnvironment environmentIn(const QTemporaryDir& dir) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* v : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PIPEWIRE_REMOTE",
+                        "PIPEWIRE_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"})
+    env.remove(QLatin1String(v));
+  for (const char* v : {"HOME=home", "XDG_RUNTIME_DIR=run", "PULSE_STATE_PATH=state",
+                        "XDG_STATE_HOME=state", "XDG_CONFIG_HOME=config"}) {
+    const QStringList name = QString::fromLatin1(v).split(QLatin1Char('='));
+    if (!QDir().mkpath(dir.filePath(name.last()))) return QProcessEnvironment();
+    env.insert(name.first(), dir.filePath(name.last()));
+  }
+  // The runtime directory is the user's alone, as a desktop's is.
+  QFile::setPermissions(dir.filePath(QStringLiteral("run")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return env;
+}
+
+// A sound server of the test's own, in a directory of its own, with two
+// null outputs, Desk the default: PulseAudio, or PipeWire with its
+// PulseAudio server and WirePlumber (a desktop's default) on a session bus
+// of their own and with no device of the machine's. Its processes go with
+// the object.
 class SoundServer {
  public:
   ~SoundServer() {
-    if (m_server.state() == QProcess::NotRunning) return;
-    m_server.terminate();
-    if (!m_server.waitForFinished(ZentTest::kWaitMs)) m_server.kill();
+    // Each asked to end, killed where it will not: the session manager and
+    // the pulse server before the graph they use.
+    for (auto p = m_processes.rbegin(); p != m_processes.rend(); ++p) {
+      (*p)->terminate();
+      if (!(*p)->waitForFinished(ZentTest::kWaitMs)) (*p)->kill();
+      (*p)->waitForFinished(ZentTest::kWaitMs);
+      delete *p;
+    }
   }
 
   static QString program() { return QStandardPaths::findExecutable(QStringLiteral("pulseaudio")); }
-  QByteArray address() const {
-    return "unix:" + m_dir.filePath(QStringLiteral("native")).toLocal8Bit();
-  }
+  QByteArray address() const { return "unix:" + m_socket.toLocal8Bit(); }
 
-  // Empty once it answers; the program's sounds then go to it alone.
+  // Empty once PulseAudio answers; the program's sounds then go to it alone.
   QString start() {
-    const QString home = m_dir.filePath(QStringLiteral("home"));
-    const QString runtime = m_dir.filePath(QStringLiteral("run"));
-    if (!QDir().mkpath(home) || !QDir().mkpath(runtime) ||
-        !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-      return QStringLiteral("no directories for the sound server");
-    const QString socket = m_dir.filePath(QStringLiteral("native"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    env.insert(QStringLiteral("PULSE_STATE_PATH"), m_dir.filePath(QStringLiteral("state")));
-    env.remove(QStringLiteral("PULSE_SERVER"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    m_server.setProcessEnvironment(env);
-    m_server.setProcessChannelMode(QProcess::MergedChannels);
-    QObject::connect(&m_server, &QProcess::readyRead, [this] { m_log += m_server.readAll(); });
+    const QProcessEnvironment env = environmentIn(m_dir);
+    if (env.isEmpty()) return QStringLiteral("no directories for the sound server");
+    m_socket = path("native");
     // No configuration of the machine's, no session bus, no real-time
     // scheduling and no shared memory, which containers may lack; a root
     // user (a container's) is warned about, not refused. Its log (-v) names
     // every stream it creates and frees. It keeps streams' levels by their
     // roles, as desktops' servers do.
-    m_server.start(program(),
-                   {"-n", "-v", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                    "--use-pid-file=no", "--disable-shm=yes", "--realtime=no", "--high-priority=no",
-                    "--log-target=stderr", "-L",
-                    "module-native-protocol-unix auth-anonymous=1 socket=" + socket, "-L",
-                    "module-null-sink sink_name=desk sink_properties=device.description=Desk", "-L",
-                    "module-null-sink sink_name=headset sink_properties=device.description=Headset",
-                    "-L", "module-stream-restore"});
-    if (!m_server.waitForStarted(ZentTest::kWaitMs))
-      return QStringLiteral("pulseaudio did not start: ") + m_server.errorString();
+    spawn(env, "pulseaudio",
+          {"-n", "-v", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+           "--use-pid-file=no", "--disable-shm=yes", "--realtime=no", "--high-priority=no",
+           "--log-target=stderr", "-L",
+           "module-native-protocol-unix auth-anonymous=1 socket=" + m_socket, "-L",
+           "module-null-sink sink_name=desk sink_properties=device.description=Desk", "-L",
+           "module-null-sink sink_name=headset sink_properties=device.description=Headset", "-L",
+           "module-stream-restore"});
     qputenv("PULSE_SERVER", address());
-    if (!QTest::qWaitFor(
-            [this] {
-              return m_server.state() == QProcess::NotRunning ||
-                     pactl({"list", "short", "sinks"}).contains("headset");
-            },
-            ZentTest::kWaitMs) ||
-        m_server.state() == QProcess::NotRunning)
-      return QStringLiteral("the sound server did not answer: ") + QString::fromUtf8(m_log);
+    if (!waitFor([] { return pactl({"list", "short", "sinks"}).contains("headset"); }))
+      return QStringLiteral("the sound server did not answer: ") + log();
     return QString();
   }
 
@@ -169,15 +176,15 @@ class SoundServer {
   // The streams the server's log says it created, in order, each with the
   // client name and role logged under it, and how many it has freed since:
   // a sound played once may come and go between two looks at the live list.
-  QList<Stream> created(int* freed = nullptr) {
-    m_log += m_server.readAll();
+  QList<Stream> created(int* freed = nullptr) const {
     QList<Stream> out;
     const QRegularExpression create(QStringLiteral("Created input \\d+ \"(.*)\" on (\\S+) with"));
     const QRegularExpression property(
         QStringLiteral("sink-input\\.c:\\s+(application\\.name|media\\.role) = \"(.*)\"$"));
     const QRegularExpression free(QStringLiteral("Freeing input \\d+ "));
     int gone = 0;
-    for (const QString& line : QString::fromUtf8(m_log).split(QLatin1Char('\n'))) {
+    for (const QString& line :
+         QString::fromUtf8(ZentTest::readFile(path("pulseaudio.log"))).split(QLatin1Char('\n'))) {
       QRegularExpressionMatch m;
       if ((m = create.match(line)).hasMatch()) {
         out << Stream{QString(), m.captured(1), m.captured(2), QString()};
@@ -192,57 +199,20 @@ class SoundServer {
     return out;
   }
 
- private:
-  QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/zent-sound-XXXXXX")};
-  QProcess m_server;
-  QByteArray m_log;
-};
-
-// PipeWire with its PulseAudio server and WirePlumber, a desktop's default,
-// on a runtime directory and a session bus of their own, with the same two
-// null outputs and no device of the machine's; they go with the object.
-class PipeWireServer {
- public:
-  ~PipeWireServer() {
-    // The session manager and the pulse server before the graph they use.
-    for (auto p = m_processes.rbegin(); p != m_processes.rend(); ++p) {
-      (*p)->terminate();
-      if (!(*p)->waitForFinished(ZentTest::kWaitMs)) (*p)->kill();
-      (*p)->waitForFinished(ZentTest::kWaitMs);
-      delete *p;
-    }
-  }
-
-  // What is missing for it, empty where all of it is installed.
-  static QString missing() {
+  // Empty once PipeWire's pulse server answers with both outputs, Desk the
+  // default.
+  QString startPipeWire() {
     for (const char* p : {"pipewire", "pipewire-pulse", "wireplumber", "dbus-daemon"})
       if (QStandardPaths::findExecutable(QLatin1String(p)).isEmpty())
-        return QLatin1String(p) + QStringLiteral(" is not installed");
-    return QString();
-  }
-
-  QByteArray address() const { return "unix:" + path("run/pulse/native").toLocal8Bit(); }
-
-  // Empty once its pulse server answers with both outputs, Desk the default.
-  QString start() {
-    for (const char* d : {"home", "state", "config/wireplumber/main.lua.d",
-                          "config/wireplumber/bluetooth.lua.d", "run"})
-      if (!QDir().mkpath(path(d))) return QStringLiteral("no directories for PipeWire");
-    QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return QLatin1String(p) + QStringLiteral(" is not installed (scripts/install-deps)");
     // No device of the machine's: nothing the test plays is heard.
     if (!write("config/wireplumber/main.lua.d/51-test.lua",
                "alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\n"
                "libcamera_monitor.enabled = false\n") ||
         !write("config/wireplumber/bluetooth.lua.d/51-test.lua", "bluez_monitor.enabled = false\n"))
       return QStringLiteral("no configuration for WirePlumber");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), path("home"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("run"));
-    env.insert(QStringLiteral("XDG_STATE_HOME"), path("state"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
-    for (const char* v : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PIPEWIRE_REMOTE",
-                          "PIPEWIRE_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"})
-      env.remove(QLatin1String(v));
+    QProcessEnvironment env = environmentIn(m_dir);
+    if (env.isEmpty()) return QStringLiteral("no directories for PipeWire");
     // WirePlumber wants a session bus: one of its own.
     QProcess* bus =
         spawn(env, "dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"});
@@ -256,18 +226,19 @@ class PipeWireServer {
       return QStringLiteral("PipeWire did not start: ") + log();
     spawn(env, "wireplumber", {});
     spawn(env, "pipewire-pulse", {});
+    m_socket = path("run/pulse/native");
     qputenv("PULSE_SERVER", address());
-    if (!waitFor([] { return !SoundServer::pactl({"info"}).isEmpty(); }))
+    if (!waitFor([] { return !pactl({"info"}).isEmpty(); }))
       return QStringLiteral("PipeWire's pulse server did not answer: ") + log();
     // The outputs; the first is the default.
     for (const char* sink : {"sink_name=desk sink_properties=device.description=Desk",
                              "sink_name=headset sink_properties=device.description=Headset"})
-      if (SoundServer::pactl(QStringList{"load-module", "module-null-sink"} +
-                             QString::fromLatin1(sink).split(QLatin1Char(' ')))
+      if (pactl(QStringList{"load-module", "module-null-sink"} +
+                QString::fromLatin1(sink).split(QLatin1Char(' ')))
               .isEmpty())
         return QStringLiteral("PipeWire made no output: ") + log();
-    SoundServer::pactl({"set-default-sink", "desk"});
-    if (!waitFor([] { return SoundServer::pactl({"get-default-sink"}).trimmed() == "desk"; }))
+    pactl({"set-default-sink", "desk"});
+    if (!waitFor([] { return pactl({"get-default-sink"}).trimmed() == "desk"; }))
       return QStringLiteral("PipeWire's default output is not Desk: ") + log();
     return QString();
   }
@@ -277,45 +248,54 @@ class PipeWireServer {
   template <typename Done>
   bool waitFor(Done done) {
     const auto running = [this] {
-      for (QProcess* p : m_processes)
-        if (p->state() == QProcess::NotRunning) return false;
-      return true;
+      return std::none_of(m_processes.begin(), m_processes.end(),
+                          [](QProcess* p) { return p->state() == QProcess::NotRunning; });
     };
     return QTest::qWaitFor([&] { return !running() || done(); }, ZentTest::kWaitMs) && running();
   }
   QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
   bool write(const char* name, const char* text) const {
     QFile f(path(name));
-    return f.open(QIODevice::WriteOnly) && f.write(text) == qint64(qstrlen(text));
+    return QDir().mkpath(QFileInfo(f).path()) && f.open(QIODevice::WriteOnly) &&
+           f.write(text) == qint64(qstrlen(text));
   }
   QProcess* spawn(const QProcessEnvironment& env, const char* program, const QStringList& args) {
     auto* p = new QProcess;
     p->setProcessEnvironment(env);
-    p->setProcessChannelMode(program == QByteArray("dbus-daemon") ? QProcess::SeparateChannels
-                                                                  : QProcess::MergedChannels);
-    // Their output is read as it comes, the end of it kept for a report:
-    // a full pipe would stop a server mid-test.
-    if (p->processChannelMode() == QProcess::MergedChannels)
-      QObject::connect(p, &QProcess::readyRead, [this, p] {
-        QByteArray& log = m_logs[p];
-        log = (log + p->readAll()).right(2000);
-      });
+    // Their output goes to a file, kept for a report: a pipe left unread
+    // would stop a server mid-test once full. The bus's tells its address.
+    if (program != QByteArray("dbus-daemon")) {
+      p->setProcessChannelMode(QProcess::MergedChannels);
+      p->setStandardOutputFile(path(program) + ".log");
+    }
     p->start(QLatin1String(program), args);
     m_processes << p;
     return p;
   }
-  QString log() {
+  QString log() const {
     QString out;
-    for (QProcess* p : m_processes)
-      out += p->program() + QStringLiteral(": ") +
-             QString::fromUtf8((m_logs.value(p) + p->readAll()).right(2000)) + QLatin1Char('\n');
+    for (const char* p : {"pulseaudio", "pipewire", "wireplumber", "pipewire-pulse"})
+      out += p + (": " + ZentTest::readFile(path(p) + ".log").right(2000)) + '\n';
     return out;
   }
 
-  QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/zent-pipewire-XXXXXX")};
+  QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/zent-sound-XXXXXX")};
+  QString m_socket;
   QList<QProcess*> m_processes;
-  QHash<QProcess*, QByteArray> m_logs;
 };
+
+RAZ::MediaEngine::WavFile callingTone() {
+  return RAZ::MediaEngine::WavFile::read(QStringLiteral(":/sounds/calling.wav"));
+}
+
+// The loudest of `count` 16-bit samples of `pcm` from the `first` on, each
+// `stride` bytes after the one before.
+int loudest(const QByteArray& pcm, int stride, int first, int count) {
+  int peak = 0;
+  for (int i = first; i < first + count; ++i)
+    peak = qMax(peak, std::abs(int(qFromLittleEndian<qint16>(pcm.constData() + stride * i))));
+  return peak;
+}
 
 // What the server plays on Desk, as the output's monitor hands it over, at
 // the rate of the calling tone, its left channel (a server's mix down to
@@ -323,12 +303,12 @@ class PipeWireServer {
 // object.
 class Recording {
  public:
-  explicit Recording(int rate) {
+  Recording() : m_loop(callingTone().samples.size() / 2) {
     QObject::connect(&m_tool, &QProcess::readyReadStandardOutput,
                      [this] { m_data += m_tool.readAllStandardOutput(); });
     m_tool.start(QStringLiteral("parec"),
                  {"--device=desk.monitor", "--format=s16le", "--channels=2", "--raw",
-                  "--latency-msec=20", QStringLiteral("--rate=%1").arg(rate)});
+                  "--latency-msec=20", QStringLiteral("--rate=%1").arg(callingTone().sampleRate)});
   }
   ~Recording() {
     m_tool.kill();
@@ -336,32 +316,23 @@ class Recording {
   }
   bool started() { return m_tool.waitForStarted(ZentTest::kWaitMs); }
 
-  // The loudest sample of the `samples` that follow the first one heard;
-  // -1 until so many are recorded.
-  int peakFromFirstHeard(int samples) const {
+  // The loudest sample of the tone's loop that follows the first sample
+  // heard; -1 until so many are recorded.
+  int peakFromFirstHeard() const {
     const int n = m_data.size() / 4;
-    for (int i = 0; i < n; ++i) {
-      if (std::abs(sample(i)) <= kQuiet) continue;
-      if (i + samples > n) return -1;
-      int peak = 0;
-      for (int j = i; j < i + samples; ++j) peak = qMax(peak, std::abs(sample(j)));
-      return peak;
-    }
-    return -1;
+    int first = 0;
+    while (first < n && loudest(m_data, 4, first, 1) <= kQuiet) ++first;
+    return first + m_loop > n ? -1 : loudest(m_data, 4, first, m_loop);
   }
-  // Whether the last `samples` recorded, as many as there are, are silent.
-  bool endsInSilence(int samples) const {
+  // Whether the last loop's length recorded, once there is so much, is silent.
+  bool endsInSilence() const {
     const int n = m_data.size() / 4;
-    if (n < samples) return false;
-    for (int i = n - samples; i < n; ++i)
-      if (std::abs(sample(i)) > kQuiet) return false;
-    return true;
+    return n >= m_loop && loudest(m_data, 4, n - m_loop, m_loop) <= kQuiet;
   }
 
  private:
   static constexpr int kQuiet = 64;  // of 32767: a resampler's dust
-  int sample(int i) const { return qFromLittleEndian<qint16>(m_data.constData() + 4 * i); }
-
+  const int m_loop;                  // the samples of one loop of the tone
   QProcess m_tool;
   QByteArray m_data;
 };
@@ -408,34 +379,49 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
  private:
   SoundServer m_server;
 
-  static RAZ::MediaEngine::WavFile callingTone() {
-    return RAZ::MediaEngine::WavFile::read(QStringLiteral(":/sounds/calling.wav"));
-  }
-  // The loudest sample of a 16-bit sound.
-  static int peakOf(const RAZ::MediaEngine::WavFile& wav) {
-    int peak = 0;
-    for (int i = 0; i + 1 < wav.samples.size(); i += 2)
-      peak = qMax(peak, std::abs(int(qFromLittleEndian<qint16>(wav.samples.constData() + i))));
-    return peak;
-  }
-
   // Waits for the first loop of the calling tone that `heard` records and
   // compares its loudest sample with the tone's at the slider's volume.
   static void heardAtTheSlidersLevel(const Recording& heard, const QQuickItem* slider) {
     const RAZ::MediaEngine::WavFile tone = callingTone();
-    const int loop = tone.samples.size() / 2;
-    const int expected =
-        qRound(peakOf(tone) * std::pow(slider->property("value").toInt() / 100.0, 3));
-    QTRY_VERIFY_WITH_TIMEOUT(heard.peakFromFirstHeard(loop) >= 0, ZentTest::kWaitMs);
-    const int peak = heard.peakFromFirstHeard(loop);
+    const int expected = qRound(loudest(tone.samples, 2, 0, tone.samples.size() / 2) *
+                                std::pow(slider->property("value").toInt() / 100.0, 3));
+    QTRY_VERIFY_WITH_TIMEOUT(heard.peakFromFirstHeard() >= 0, ZentTest::kWaitMs);
+    const int peak = heard.peakFromFirstHeard();
     QVERIFY2(std::abs(peak - expected) <= expected / 10 + 64,
              qPrintable(QStringLiteral("heard %1, set %2").arg(peak).arg(expected)));
   }
 
+  // Moves the call's speaker volume a page, down from its upper half.
+  static QString moveTheVolume(SceneDriver& footer, const QQuickItem* slider) {
+    const int before = slider->property("value").toInt();
+    QString problem = footer.focus(QStringLiteral("volumeSlider"));
+    if (problem.isEmpty()) problem = footer.press(before >= 50 ? Qt::Key_PageDown : Qt::Key_PageUp);
+    if (problem.isEmpty() &&
+        !QTest::qWaitFor([&] { return slider->property("value").toInt() != before; }))
+      problem = QStringLiteral("the volume stayed at %1").arg(before);
+    return problem;
+  }
+
+  // Lets the called party go and ends the call; no stream stays.
+  static void endTheCall(QML::CommunicationsWindow* window) {
+    QCOMPARE(Scenario::control("release-called-parties"), QString("ok"));
+    REQUIRE(SceneDriver::of(window).click(QStringLiteral("endButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
+  }
+
+  // The level of the stream of that name once the server has it.
+  static QString levelOnceThere(const QString& name) {
+    const auto level = [&] { return SoundServer::level(name); };
+    return QTest::qWaitFor([&] { return !level().isEmpty(); }, ZentTest::kWaitMs) ? level()
+                                                                                  : QString();
+  }
+
   // Calls Alice at work from her menu: the calling tone plays, and her phone
   // rings on (she would answer at her second ring) until the test lets go.
-  // Gives the call's window and its footer's speaker volume.
-  void callAliceRingingOn(QML::CommunicationsWindow** window, QQuickItem** slider) {
+  // Gives the call's window and its footer's speaker volume; with `heard`,
+  // checks the tone is heard at that volume from its first sample.
+  void callAliceRingingOn(QML::CommunicationsWindow** window, QQuickItem** slider,
+                          const Recording* heard = nullptr) {
     using namespace ZentTest::DemoPeople;
     REQUIRE(Scenario::signIn());
     QMenu* menu = nullptr;
@@ -453,6 +439,7 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
     REQUIRE(footer.waitVisible(QStringLiteral("footerVolume")));
     *slider = footer.item(QStringLiteral("volumeSlider"));
     QVERIFY(*slider);
+    if (heard) heardAtTheSlidersLevel(*heard, *slider);
   }
 
  private slots:
@@ -520,33 +507,23 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
   // window act on what is heard as it plays, while its stream at the server
   // stays as the server has it. Ended, no stream stays.
   void aPlacedCallRingsBackWhereAndAsLoudAsTheCallIsHeard() {
-    const RAZ::MediaEngine::WavFile tone = callingTone();
-    QVERIFY(tone.isValid());
-    Recording heard(tone.sampleRate);
+    QVERIFY(callingTone().isValid());
+    Recording heard;
     QVERIFY(heard.started());
     QML::CommunicationsWindow* window = nullptr;
     QQuickItem* slider = nullptr;
-    callAliceRingingOn(&window, &slider);
-    if (QTest::currentTestFailed()) return;
-    const int loop = tone.samples.size() / 2;
-    heardAtTheSlidersLevel(heard, slider);
+    callAliceRingingOn(&window, &slider, &heard);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(SoundServer::level("Calling Tone"), QStringLiteral("100%"));
 
     SceneDriver footer(qobject_cast<QQuickWidget*>(window->footerView()));
     REQUIRE(footer.click(QStringLiteral("muteToggle")));
-    QTRY_VERIFY_WITH_TIMEOUT(heard.endsInSilence(loop), ZentTest::kWaitMs);
-    const int before = slider->property("value").toInt();
-    REQUIRE(footer.focus(QStringLiteral("volumeSlider")));
-    REQUIRE(footer.press(before >= 50 ? Qt::Key_PageDown : Qt::Key_PageUp));
-    QTRY_VERIFY(slider->property("value").toInt() != before);
+    QTRY_VERIFY_WITH_TIMEOUT(heard.endsInSilence(), ZentTest::kWaitMs);
+    REQUIRE(moveTheVolume(footer, slider));
     REQUIRE(footer.click(QStringLiteral("muteToggle")));
-    QTRY_VERIFY_WITH_TIMEOUT(!heard.endsInSilence(loop), ZentTest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!heard.endsInSilence(), ZentTest::kWaitMs);
     QCOMPARE(SoundServer::level("Calling Tone"), QStringLiteral("100%"));
-
-    QCOMPARE(Scenario::control("release-called-parties"), QString("ok"));
-    REQUIRE(SceneDriver::of(window).click(QStringLiteral("endButton")));
-    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
+    endTheCall(window);
   }
 
   // The speaker's volume and mute, set while the calling tone plays, reach
@@ -564,37 +541,24 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
     // Back to PulseAudio for what follows, whatever happens here.
     const std::unique_ptr<SoundServer, void (*)(SoundServer*)> back(
         &m_server, [](SoundServer* server) { qputenv("PULSE_SERVER", server->address()); });
-    std::unique_ptr<PipeWireServer> pipeWireServer;
-    if (pipeWire) {
-      if (!PipeWireServer::missing().isEmpty())
-        QSKIP(qPrintable(PipeWireServer::missing() + " (scripts/install-deps installs it)"));
-      pipeWireServer = std::make_unique<PipeWireServer>();
-      const QString problem = pipeWireServer->start();
-      if (!problem.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("PipeWire cannot be started here: ") + problem));
-    }
+    std::optional<SoundServer> pipeWireServer;
+    const QString problem = pipeWire ? pipeWireServer.emplace().startPipeWire() : QString();
+    if (!problem.isEmpty()) QSKIP(qPrintable("PipeWire cannot be started here: " + problem));
 
-    const int loop = callingTone().samples.size() / 2;
-    Recording heard(callingTone().sampleRate);
+    Recording heard;
     QVERIFY(heard.started());
     QML::CommunicationsWindow* window = nullptr;
     QQuickItem* slider = nullptr;
-    callAliceRingingOn(&window, &slider);
-    if (QTest::currentTestFailed()) return;
-    heardAtTheSlidersLevel(heard, slider);
+    callAliceRingingOn(&window, &slider, &heard);
     if (QTest::currentTestFailed()) return;
     SceneDriver footer(qobject_cast<QQuickWidget*>(window->footerView()));
-    const int before = slider->property("value").toInt();
-    REQUIRE(footer.focus(QStringLiteral("volumeSlider")));
-    REQUIRE(footer.press(before >= 50 ? Qt::Key_PageDown : Qt::Key_PageUp));
-    QTRY_VERIFY(slider->property("value").toInt() != before);
+    REQUIRE(moveTheVolume(footer, slider));
     REQUIRE(footer.click(QStringLiteral("muteToggle")));
-    QTRY_VERIFY_WITH_TIMEOUT(heard.endsInSilence(loop), ZentTest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(heard.endsInSilence(), ZentTest::kWaitMs);
     QCOMPARE(SoundServer::level("Calling Tone"), QStringLiteral("100%"));
     REQUIRE(footer.click(QStringLiteral("muteToggle")));
-    QCOMPARE(Scenario::control("release-called-parties"), QString("ok"));
-    REQUIRE(SceneDriver::of(window).click(QStringLiteral("endButton")));
-    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
+    endTheCall(window);
+    if (QTest::currentTestFailed()) return;
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("phone.wav"));
@@ -602,16 +566,14 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
     QProcess other;
     other.start(QStringLiteral("paplay"),
                 {"--property=media.role=phone", "--stream-name=Other", file});
-    QTRY_VERIFY_WITH_TIMEOUT(!SoundServer::level("Other").isEmpty(), ZentTest::kWaitMs);
-    QCOMPARE(SoundServer::level("Other"), QStringLiteral("100%"));
+    QCOMPARE(levelOnceThere("Other"), QStringLiteral("100%"));
     other.kill();
     other.waitForFinished(ZentTest::kWaitMs);
 
     QCOMPARE(Scenario::control("incoming-call 101"), QString("ok"));
     QML::CommunicationNotification* popup = nullptr;
     REQUIRE(Scenario::waitForCallPopup(&popup));
-    QTRY_VERIFY_WITH_TIMEOUT(!SoundServer::level("Ringer").isEmpty(), ZentTest::kWaitMs);
-    QCOMPARE(SoundServer::level("Ringer"), QStringLiteral("100%"));
+    QCOMPARE(levelOnceThere("Ringer"), QStringLiteral("100%"));
     REQUIRE(SceneDriver(popup).click(QStringLiteral("declineButton")));
     QTRY_VERIFY_WITH_TIMEOUT(ZentTest::noCallPopup(), ZentTest::kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
@@ -619,9 +581,7 @@ class SoundServerScenario : public ZentTest::ScenarioTestObject {
     callAliceRingingOn(&window, &slider);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(SoundServer::level("Calling Tone"), QStringLiteral("100%"));
-    QCOMPARE(Scenario::control("release-called-parties"), QString("ok"));
-    REQUIRE(SceneDriver::of(window).click(QStringLiteral("endButton")));
-    QTRY_COMPARE_WITH_TIMEOUT(SoundServer::streams(), QList<Stream>(), ZentTest::kWaitMs);
+    endTheCall(window);
   }
 
   // A message's sound, played once where the program's sounds play (the

@@ -150,12 +150,19 @@ RAZ::Utils::Credentials::UserCredentials demoAccount(const QString& user,
 
 // Like QTEST_MAIN, but under the strict message handler: from before the
 // application object exists to the end of the run.
-#define ZENT_TEST_MAIN(TestObject, AppClass)    \
-  int main(int argc, char** argv) {             \
-    ZentTest::installStrictMessageHandler();    \
-    AppClass app(argc, argv);                   \
-    app.setAttribute(Qt::AA_Use96Dpi, true);    \
-    TestObject tc;                              \
-    QTEST_SET_MAIN_SOURCE_PATH                  \
-    return ZentTest::runTests(&tc, argc, argv); \
+#define ZENT_TEST_MAIN(TestObject, AppClass) \
+  ZENT_TEST_MAIN_WITH_CHILD(TestObject, AppClass, [](int, char**) { return -1; })
+
+// The same for a test program that also runs as a child its tests start:
+// child(argc, argv) runs that part and gives its exit code, or -1 where the
+// arguments name no child.
+#define ZENT_TEST_MAIN_WITH_CHILD(TestObject, AppClass, child)                       \
+  int main(int argc, char** argv) {                                                  \
+    if (const int childExit = (child)(argc, argv); childExit >= 0) return childExit; \
+    ZentTest::installStrictMessageHandler();                                         \
+    AppClass app(argc, argv);                                                        \
+    app.setAttribute(Qt::AA_Use96Dpi, true);                                         \
+    TestObject tc;                                                                   \
+    QTEST_SET_MAIN_SOURCE_PATH                                                       \
+    return ZentTest::runTests(&tc, argc, argv);                                      \
   }
