@@ -47,6 +47,10 @@ using ZentTest::writeFile;
 
 namespace {
 
+// What these tests write for the desktop (the link entries, mimeapps.list)
+// lands in a home of their own, never in the user's.
+const bool g_home = ZentTest::useTemporaryHome("zent-app-startup-", false);
+
 // The desktop's data and configuration folders, and a PATH with no tools,
 // of their own while this exists: nothing lands among the user's files.
 struct DesktopFolders {
@@ -116,6 +120,8 @@ class TestAppStartup : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { QVERIFY(g_home); }
+
   void init() {
     AppPaths::setExecutableDirOverride(QString());
     RAZ::Settings::clearPaths();
